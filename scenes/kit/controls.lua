@@ -1,0 +1,80 @@
+-- Buttons, plates and the item bar: the brass and violet that the game's own controls are made of.
+
+-- A dark plate with a brass rim, centred on its place.
+function plate(options)
+  local width, height = table.unpack(options.size)
+  local shape = fmt('x="%g" y="%g" width="%g" height="%g" rx="%g"', -width / 2, -height / 2, width, height,
+    options.corner or 26)
+  return draw(fmt([[<rect %s fill="%s" fill-opacity="%g"/><rect %s fill="none" stroke="url(#brass)" stroke-width="3"/>]],
+    shape, options.tint or "#241b3a", options.opacity or 0.96, shape), without(options, "size corner tint opacity"))
+end
+
+-- A round button that shows one of the `sign-` props.
+function round_button(name)
+  return function(options)
+    return clip(name)(merged({
+      box = around(84, 84),
+      prop "button-round" {},
+      prop("sign-" .. options.sign) { tint = ink.cream },
+    }, without(options, "sign")))
+  end
+end
+
+-- The face of a wide button: a sign and a word or two, on violet or, if `bright`, on brass.
+function button_face(options)
+  local width, height = table.unpack(options.size)
+  local tint = options.bright and "#3b2412" or ink.cream
+  local indent = options.sign and 26 or 0
+  return group {
+    frames = options.frames,
+    plate { size = options.size, corner = height / 2, tint = options.bright and "url(#brass)" or "#1b1530", opacity = 1 },
+    options.sign and prop("sign-" .. options.sign) { at = { height * 0.58 - width / 2, 0 }, tint = tint } or {},
+    text(options.label, { at = { indent, 0 }, size = math.max(28, height * 0.42 - 4), tint = tint }),
+  }
+end
+
+function wide_button(name)
+  return function(options)
+    return clip(name) { at = options.at, box = around(table.unpack(options.size)), button_face(options) }
+  end
+end
+
+-- Dims the whole screen.
+function shade(opacity)
+  return draw(fmt('<rect width="1280" height="720" fill="#0b0820" fill-opacity="%g"/>', opacity), { crop = screen })
+end
+
+-- The clip that dims the room behind a close-up and swallows the taps meant for it.
+function blocker(name)
+  return clip(name) { box = screen, visible = false, shade(0.62) }
+end
+
+-- The item bar at the right edge: `slots` slots of which four are seen, the two arrows, and the
+-- icons of all the items, resting out of sight.
+function item_bar(name)
+  return function(options)
+    local function arrow(arrow_name, y, rotate)
+      return clip(arrow_name) {
+        at = { 1208, y }, box = around(112, 100), alpha = 0.3,
+        prop "sign-next" { rotate = rotate, scale = 1.2, tint = ink.gold },
+      }
+    end
+    return group {
+      clip { box = { 1148, 14, 120, 692 }, plate { at = { 1208, 360 }, size = { 120, 692 } } },
+      arrow(options.back, 72, -90),
+      arrow(options.next, 648, 90),
+      clip(name) {
+        mask = { 1140, 122, 136, 476 },
+        each(options.slots, function(k)
+          return clip("pos" .. k) { at = { 1208, 70 + 116 * k }, prop "bar-slot" {} }
+        end),
+        options.icons,
+      },
+    }
+  end
+end
+
+-- A prop that fills the screen, in strips, so that several threads can rasterise it.
+function panorama(name)
+  return each(6, function(strip) return prop(name) { crop = { 0, 120 * (strip - 1), 1280, 120 } } end)
+end

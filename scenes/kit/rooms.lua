@@ -1,0 +1,58 @@
+-- What a room of any stage is put together from.
+
+-- A room: its children under a vignette. `icons` and `close_ups` are not part of it; its stage's
+-- game page collects them.
+function room(options)
+  local scene = clip(merged(without(options, "icons close_ups"), { prop "room-vignette" { crop = screen } }))
+  return merged(scene, { icons = options.icons or {}, close_ups = options.close_ups or {} })
+end
+
+-- The icons or the close-ups of all the rooms in a folder.
+function gathered(folder, what)
+  return each(scenes_in(folder), function(scene)
+    return scene:match "/levels?%d+$" and use(scene)[what] or nil
+  end)
+end
+
+-- Item number n, lying where it can be taken. Its children are drawn about the middle of its box,
+-- which is 84 x 84 unless given.
+function item(n)
+  return function(options) return clip("object" .. n)(merged({ box = around(84, 84) }, options)) end
+end
+
+-- Item number n as the bar shows it, within 90 x 90 about its middle. It rests above the screen.
+function icon(n)
+  return function(options)
+    return clip("obj" .. n)(merged({ at = { 1208, -200 }, box = around(100, 100), mask = around(116, 116) }, options))
+  end
+end
+
+-- The hotspots on the wall that open the shared locks.
+local function lock_plate(art)
+  return function(name)
+    return function(options) return clip(name)(merged({ box = around(84, 100), prop(art) {} }, options)) end
+  end
+end
+
+keypad_plate = lock_plate "keypad-plate"
+dial_plate = lock_plate "dial-plate"
+
+-- A plate with small keys of its own, which type into the password panel.
+function password_plate(name)
+  return function(options)
+    return clip(name)(merged({
+      box = around(104, 140),
+      prop "password-plate" {},
+      field "passWordTxt" {},
+      group {
+        at = { 0, 14 },
+        each(11, function(n)
+          return clip(n == 11 and "numc" or "num" .. n % 10) {
+            at = grid(n < 10 and n or n + 1, 3, 4, 20, 17), box = around(18, 15),
+            prop "keypad-key" { scale = 0.17, tint = n == 11 and "#b8453f" or ink.cream },
+          }
+        end),
+      },
+    }, options))
+  end
+end

@@ -1,0 +1,74 @@
+#include "clip/display_list.h"
+
+#include <cmath>
+
+namespace lockmere {
+namespace {
+
+/// The coordinates of one clip as they fall on the display.
+struct View {
+  Point anchor;
+  Transform shape;  ///< Scale and rotation only.
+  double alpha = 1;
+  Rect window;
+};
+
+Rect snapped(const Rect& rect, Point anchor) {
+  return Rect::fromEdges(anchor.x + std::round(rect.x), anchor.y + std::round(rect.y),
+                         anchor.x + std::round(rect.right()), anchor.y + std::round(rect.bottom()));
+}
+
+View viewOf(const Clip& clip, const Layer& layer, View view) {
+  view.shape = view.shape * layer.placement * clip.pose().transform();
+  view.anchor.x += std::round(std::exchange(view.shape.e, 0));
+  view.anchor.y += std::round(std::exchange(view.shape.f, 0));
+  view.alpha *= layer.alpha * clip.pose().alpha;
+  if (const auto& mask = clip.definition().mask) {
+    view.window = view.window.overlap(snapped(view.shape(*mask), view.anchor));
+  }
+  return view;
+}
+
+bool isSeen(const Clip& clip, const View& view) {
+  return clip.isVisible() && view.alpha > 0 && !view.window.isEmpty();
+}
+
+/// Gathers the pictures that cast a clip's halo. A child with a mask of its own casts none, since
+/// the halo would show what the mask hides.
+void gatherOutline(const Clip& clip, const View& view, Sprite& halo) {
+  if (!isSeen(clip, view)) return;
+  clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
+    if constexpr (std::is_same_v<Content, Clip>) {
+      if (!content.definition().mask) gatherOutline(content, viewOf(content, layer, view), halo);
+    } else {
+      const Transform offset{.e = view.anchor.x - halo.anchor.x, .f = view.anchor.y - halo.anchor.y};
+      halo.look.pictures.push_back({content, offset * view.shape * layer.placement, layer.crop});
+    }
+  });
+}
+
+void collect(const Clip& clip, const View& view, double pixelsPerUnit, DisplayList& list) {
+  if (!isSeen(clip, view)) return;
+  if (auto glow = clip.glow()) {
+    glow->blur *= pixelsPerUnit;
+    gatherOutline(clip, view, list.emplace_back(Sprite{{.glow = glow}, view.anchor, view.alpha, view.window}));
+  }
+  clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
+    if constexpr (std::is_same_v<Content, Clip>) {
+      collect(content, viewOf(content, layer, view), pixelsPerUnit, list);
+    } else {
+      Look look{.pictures = {{content, view.shape * layer.placement, layer.crop}}};
+      list.push_back({std::move(look), view.anchor, view.alpha * layer.alpha, view.window});
+    }
+  });
+}
+
+}  // namespace
+
+void display(const Clip& root, int width, int height, DisplayList& list) {
+  const Transform stretch{.a = width / designArea.width, .d = height / designArea.height};
+  const View screen{.shape = stretch, .window = snapped(stretch(designArea), {})};
+  collect(root, viewOf(root, Layer{}, screen), (stretch.a + stretch.d) / 2, list);
+}
+
+}  // namespace lockmere

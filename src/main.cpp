@@ -1,0 +1,149 @@
+// The game in a window.
+
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <span>
+#include <string_view>
+
+#include "desktop/file_store.h"
+#include "desktop/folders.h"
+#include "desktop/house_ads.h"
+#include "desktop/input.h"
+#include "desktop/mixer.h"
+#include "desktop/window.h"
+#include "game/build_settings.h"
+#include "game/game.h"
+#include "platform/seeded_chance.h"
+
+namespace lockmere {
+namespace {
+
+constexpr std::string_view usage = R"(Usage: lockmere [--window]
+
+A room-escape game. Tap or click to look, take and use; Escape asks to leave.
+
+  --window   play in a window instead of on the whole screen
+  --help     show this text
+  --version  show the version
+)";
+
+void report(const std::string& fault) {
+  std::cerr << "lockmere: " << fault << '\n';
+}
+
+/// Joins the desktop's ports to a game, and feeds it events until it exits.
+class Application : private InputListener {
+ public:
+  explicit Application(bool staysWindow)
+      : window_(staysWindow),
+        scenes_(dataFolder() / "scenes"),
+        mixer_(dataFolder() / "sounds"),
+        store_(userFolder()),
+        ads_(scenes_, report),
+        chance_(std::random_device{}()),
+        game_(newGame({mixer_, store_, ads_, window_, chance_}, scenes_, builtSettings(dataFolder()), report)) {}
+
+  void run() {
+    while (!window_.hasExited()) {
+      present();
+      SDL_Event event;
+      bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
+      catchUp();
+      for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
+    }
+  }
+
+ private:
+  using WallClock = std::chrono::steady_clock;
+
+  void present() {
+    try {
+      window_.present({&game_->director().root(), &ads_.overlay().root()});
+    } catch (const SceneError& error) {
+      report(error.what());
+    }
+    window_.showHandCursor(game_->director().showsHandCursor() || ads_.overlay().showsHandCursor());
+  }
+
+  int millisecondsToSleep() const {
+    constexpr int untilAnEvent = -1;
+    const std::optional<Time> quiet = game_->director().quietFor();
+    if (!quiet) return untilAnEvent;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*quiet - lag());
+    return std::max(static_cast<int>(left.count()), 0);
+  }
+
+  /// How far the game's clock is behind the one on the wall.
+  Time lag() const {
+    return std::chrono::floor<Time>(WallClock::now() - start_) - game_->director().clock().now();
+  }
+
+  void catchUp() { game_->director().advance(lag()); }
+
+  void handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) window_.exit();
+    if (event.type == SDL_RENDER_DEVICE_RESET) window_.painter().forget();
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      window_.painter().invalidate();
+    }
+    input_.read(event, window_.size());
+  }
+
+  /// The tree of clips under a point: an ad, or else the game.
+  Director& directorAt(Point point) {
+    const bool isOnAd = ads_.covers(point);
+    (isOnAd ? game_->director() : ads_.overlay()).liftPointer();
+    return isOnAd ? ads_.overlay() : game_->director();
+  }
+
+  void movePointer(Point point) override { directorAt(point).movePointer(point); }
+  void press(Point point) override { directorAt(point).press(point); }
+  void release(Point point) override { directorAt(point).release(point); }
+  void liftPointer() override { game_->director().liftPointer(); }
+  void backKey() override { game_->handleKeys(); }
+  void setActive(bool isActive) override { isActive ? game_->onActivate() : game_->onDeactivate(); }
+  void accelerate(Acceleration reading) override { game_->onAcceleration(reading); }
+
+  Window window_;
+  SceneLibrary scenes_;
+  Mixer mixer_;
+  FileStore store_;
+  HouseAds ads_;
+  SeededChance chance_;
+  std::unique_ptr<Lockmere> game_;
+  InputReader input_{*this};
+  WallClock::time_point start_ = WallClock::now();
+};
+
+int start(std::span<char*> arguments) {
+  bool staysWindow = false;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--window") {
+      staysWindow = true;
+    } else if (argument == "--help") {
+      std::cout << usage;
+      return 0;
+    } else if (argument == "--version") {
+      std::cout << "Lockmere " << version << '\n';
+      return 0;
+    } else {
+      report("unknown option '" + std::string(argument) + "'; see --help");
+      return 2;
+    }
+  }
+  Application(staysWindow).run();
+  return 0;
+}
+
+}  // namespace
+}  // namespace lockmere
+
+int main(int argc, char** argv) {
+  try {
+    return lockmere::start(std::span(argv, static_cast<std::size_t>(argc)).subspan(1));
+  } catch (const std::exception& error) {
+    lockmere::report(error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "clip/clip.h"
+#include "mechanics/glows.h"
+
+namespace lockmere {
+
+/// A column of slots and the icons of the items in them. Items and slots are numbered from 1, and
+/// item 0 is none. An icon rests outside the bar's mask until its item is placed.
+///
+/// Taking away and showing again act only on an item that a slot still holds, so a late timer can
+/// neither free another item's slot nor bring a spent item back.
+class ItemBar {
+ public:
+  /// What differs between the bars of the five stages.
+  struct Form {
+    std::string slotPrefix = "pos";
+    int slots = 8;
+    int slotsPerPage = 4;
+    std::string iconPrefix = "obj";
+    Glow iconGlow = glow;
+    Glow slotGlow = glow1;
+  };
+
+  /// Starts empty, with the slots' present places as their homes.
+  ItemBar(Clip& bar, Form form);
+
+  Clip& icon(int item) const;
+  /// Every icon that the scene has, whether held or not.
+  std::vector<Clip*> icons() const;
+  /// The item in each slot.
+  std::vector<int> contents() const;
+  /// The slot that holds an item, or 0.
+  int slotOf(int item) const;
+  Clip& slot(int number) const;
+  bool holds(int item) const { return item != 0 && slotOf(item) != 0; }
+  /// The first empty slot, or 0 when the bar is full.
+  int getfreespace() const { return slotOf(0); }
+
+  /// Puts an item into the first empty slot, unless it is held already or there is none.
+  void place(int item);
+  /// Hides an item and empties its slot, leaving a gap.
+  void takeAway(int item);
+  /// Takes an item away and closes up.
+  void consume(int item);
+  /// One upward pass: each item that follows an empty slot moves down by one.
+  void closeUp();
+
+  /// Hides an item that keeps its slot, while it is examined or at work.
+  void hide(int item);
+  void showAgain(int item);
+
+  int selected() const { return selected_; }
+  /// Selects an item, and gives it and its slot their glows.
+  void select(int item);
+  void deselect();
+  /// Takes the glows away; the selection stays.
+  void clearGlows();
+
+  /// Brings the slots of a page, counted from 0, to the places of the first page.
+  void showPage(int page);
+
+ private:
+  struct InventorySlot {
+    Clip* clip;
+    Point home;
+    int objId = 0;
+  };
+
+  /// Puts every held icon on its slot and the glows on the selection.
+  void arrange();
+
+  Clip& bar_;
+  Form form_;
+  std::vector<InventorySlot> slots_;
+  int selected_ = 0;
+  bool glowing_ = false;
+};
+
+}  // namespace lockmere

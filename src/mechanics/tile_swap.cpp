@@ -1,0 +1,50 @@
+#include "mechanics/tile_swap.h"
+
+#include <algorithm>
+
+namespace lockmere {
+namespace {
+
+void mark(const Clip& tile, bool isPicked) {
+  if (Clip* marker = tile.find("picked")) marker->setVisible(isPicked);
+}
+
+}  // namespace
+
+TileSwap::TileSwap(const Clip& board, std::string_view prefix, Pointer tap,
+                   const std::vector<int>& order)
+    : tiles_(board.numbered(prefix, 1, static_cast<int>(order.size()))), tap_(tap) {
+  for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->show(order[i]);
+}
+
+void TileSwap::arm(std::string handler, std::function<void()> afterTap) {
+  handler_ = std::move(handler);
+  const Handler tap{handler_, [this, afterTap = std::move(afterTap)](Clip& tile) {
+                      pick(tile);
+                      afterTap();
+                    }};
+  for (Clip* tile : tiles_) tile->arm(tap_, tap);
+}
+
+void TileSwap::disarm() {
+  for (Clip* tile : tiles_) tile->disarm(tap_, handler_);
+}
+
+bool TileSwap::isSolved() const {
+  return std::ranges::all_of(tiles_, [](Clip* tile) { return tile->frame() == tile->number(); });
+}
+
+void TileSwap::pick(Clip& tile) {
+  if (!pending_) {
+    pending_ = &tile;
+    mark(tile, true);
+    return;
+  }
+  Clip& first = *std::exchange(pending_, nullptr);
+  mark(first, false);
+  const int firstPiece = first.frame();
+  first.show(tile.frame());
+  tile.show(firstPiece);
+}
+
+}  // namespace lockmere

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clip/clip.h"
+
+namespace lockmere {
+
+/// Nine tiles whose frames are the nine pieces of one picture. Each pair of taps exchanges two
+/// pieces, and tile K is in place when it shows frame K. A tile's child `picked`, where the scene
+/// gives it one, marks the first tile of a pair.
+class TileSwap {
+ public:
+  TileSwap(const Clip& board, std::string_view prefix, Pointer tap, const std::vector<int>& order);
+
+  /// Lets the tiles take taps. `afterTap` runs after each, and decides what a solve means.
+  void arm(std::string handler, std::function<void()> afterTap);
+  void disarm();
+  bool isSolved() const;
+  /// The last tap was the first of a pair.
+  bool isPending() const { return pending_ != nullptr; }
+
+ private:
+  void pick(Clip& tile);
+
+  std::vector<Clip*> tiles_;
+  Pointer tap_;
+  std::string handler_;
+  Clip* pending_ = nullptr;
+};
+
+}  // namespace lockmere

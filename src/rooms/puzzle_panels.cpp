@@ -1,0 +1,128 @@
+#include "rooms/puzzle_panels.h"
+
+#include "mechanics/dials.h"
+#include "mechanics/tile_swap.h"
+#include "nature/random_number.h"
+#include "rooms/call_backs.h"
+#include "rooms/exits.h"
+
+namespace lockmere::rooms {
+namespace {
+
+TileSwap& shuffle(Room& room, Clip& board, Name prefix) {
+  return board.attach<TileSwap>(board, prefix, Pointer::click,
+                                randomNumber::generateRandom(1, 9, room.game().platform().chance));
+}
+
+}  // namespace
+
+void colourRows(Room& room) {
+  const auto armRow = [&room](Name row, const char* handler, Name isRight) {
+    Dials(room["colorPuzPanel"][row], {"c", 6, 4}).arm(handler, [&room, isRight](const Dials& cells) {
+      room.flags().set(isRight, cells.isSolved());
+      if (!room.flags().all({"t7", "t8"})) return;
+      dummyFuncClrPuz(room);
+      for (const Name solved : {"color1", "color2"}) room["colorPuzPanel"][solved].setInert(true);
+      after(800ms, doorSave, show("door12", 2))(room);
+    });
+  };
+  armRow("color1", "colorfun1", "t7");
+  armRow("color2", "colorfun2", "t8");
+}
+
+void rings(Room& room) {
+  Clip& puzzle = room["panel12.puz3"];
+  const auto armRing = [&](Name ring, const char* handler, Name isRight) {
+    Dials(puzzle[ring], {"c", 7, 2}).arm(handler, [&room, &puzzle, isRight](const Dials& cells) {
+      if (!cells.isSolved()) return;
+      cells.disarm();
+      room.flags().set(isRight);
+      if (!room.flags().all({"t9", "t10"})) return;
+      puzzle.setGlow(wideGlow);
+      room.bar().takeAway(38);
+      after(500ms, doorSave, dFunc3)(room);
+    });
+  };
+  armRing("ring1", "ringfun1", "t9");
+  armRing("ring2", "ringfun2", "t10");
+}
+
+void clockStkFunc(Room& room) {
+  Dials(room["clockStickPanel"], {"clockStick", 3, 5, Pointer::click})
+      .arm("clockStickFunc", [&room](const Dials& sticks) {
+        const auto clockDummyFunc = [&room, sticks] {
+          if (!sticks.isSolved() || !room.flags().once("ee2")) return;
+          room["clockStickPanel"].show(2);
+          dFunc16(room);
+        };
+        room.agenda().after(100ms, clockDummyFunc);
+      });
+}
+
+void curveBoxes(Room& room) {
+  Clip& panel = room["panel96"];
+  const auto panel96Fn = [&copy = room["curvePuz"]](const Dials& boxes) {
+    boxes.copyTo(copy, "c");
+    boxes.copyTo(copy, "wNum");
+  };
+  Dials curves(panel, {"curveBox", 4, 4, Pointer::click});
+  curves.mirrorIn(panel, "wNum");
+  curves.arm("curveBoxFunc", [&room, &panel, panel96Fn](const Dials& boxes) {
+    if (!boxes.isSolved() || !room.flags().once("d24")) return;
+    panel.setGlow(glow);
+    panel96Fn(boxes);
+    boxes.disarm();
+  });
+}
+
+void steppingPanel(Room& room, const SteppingPanel& puzzle) {
+  Clip& panel = room[puzzle.panel];
+  room.script(puzzle.panel, {{2, offers(puzzle.offers)}});
+  Dials(panel, {puzzle.prefix, puzzle.count, puzzle.states, Pointer::click, puzzle.first})
+      .arm(puzzle.handler, [&room, &panel, puzzle](const Dials& pieces) {
+        if (!pieces.isSolved() || !puzzle.needs(room)) return;
+        puzzle.inRoom(room);
+        panel.show(2);
+      });
+}
+
+void fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {
+  const std::vector<int> disorder{3, 5, 7, 6, 4, 1, 9, 2, 8};
+  auto& tiles = board.attach<TileSwap>(board, "p", Pointer::press, disorder);
+  tiles.arm("clik_fun", [&room, &board, &tiles, solvedGlow, solved = std::move(solved)] {
+    if (!tiles.isSolved()) return;
+    tiles.disarm();
+    board.setGlow(solvedGlow);
+    after(500ms, solved)(room);
+  });
+}
+
+void shuffledTiles(Room& room) {
+  Clip& panel = room["cPuzzlePanel"];
+  TileSwap& tiles = shuffle(room, panel, "cPuz");
+  const auto cPuzFunc2 = [&room, &panel, &tiles] {
+    if (!tiles.isSolved() || !room.flags().once("d48")) return;
+    panel.show(3);
+    dFunc10(room);
+  };
+  tiles.arm("cPuzFunc", [&room, &tiles, cPuzFunc2] {
+    if (!tiles.isPending()) room.agenda().after(300ms, cPuzFunc2);
+  });
+  room.script("cPuzzlePanel", {{3, offers("object104")}});
+}
+
+void circleTiles(Room& room) {
+  Clip& panel = room["circlePuzPanel"];
+  TileSwap& tiles = shuffle(room, panel, "c");
+  tiles.arm("solveCirPuzFunc", [&room, &panel, &tiles] {
+    if (!tiles.isSolved()) return;
+    panel.show(2);
+    room["cirPuz"].show(3);
+  });
+  room.script("circlePuzPanel", {{2, targets("woodHit1", "woodHit2")},
+                                 {3, targets("woods2Hit")},
+                                 {5, waits(300ms, 6)},
+                                 {6, offers("object109")}});
+}
+
+}  // namespace lockmere::rooms

@@ -1,0 +1,92 @@
+#include "pilot/hand.h"
+
+#include <algorithm>
+
+#include "pilot/probes.h"
+
+namespace lockmere::pilot {
+
+Point Hand::aimAt(const std::string& path) const {
+  constexpr double fingertip = 71.5;
+  const Target target = reach().aimAt(path);
+  if (mindsFingertips_ && std::min(target.extent.width, target.extent.height) < fingertip) {
+    throw Refusal("wanted 72 x 72 of " + path + ", found " + plain(target.extent.width) + " x " +
+                  plain(target.extent.height));
+  }
+  return target.point;
+}
+
+void Hand::tap(Point point) {
+  director().press(point);
+  director().release(point);
+  cockpit_.checkFaults();
+}
+
+void Hand::wait(Time duration) {
+  director().advance(duration);
+  cockpit_.checkFaults();
+}
+
+void Hand::enterLevel(int stage, int level) {
+  if (cockpit_.hasStarted()) throw Refusal("wanted level as the first line, found it later");
+  if (stage == 5) cockpit_.record().set("selectCnt5", static_cast<double>(level));
+  wait(3s);
+  tap("play_btn");
+  for (int page = 0; page < 2 && reach().canReach("prevlevel"); ++page) {
+    tap("prevlevel");
+    wait(1s);
+  }
+  tapOnStrip(numberedName("stage", stage), "nextlevel");
+  tapOnStrip(numberedName(stage == 2 ? "leve" : "l", level), stage == 1 ? "nextBtn1" : "nextlevel");
+  wait(500ms);
+  if (!cockpit_.game().screen().starts_with("game")) throw Refusal("wanted an open level, found it locked");
+}
+
+void Hand::tapOnStrip(const std::string& button, const std::string& nextArrow) {
+  while (!reach().canReach(button) && reach().canReach(nextArrow)) {
+    tap(nextArrow);
+    wait(1s);
+  }
+  tap(button);
+}
+
+void Hand::select(int item) {
+  const ItemBar* bar = cockpit_.game().host().bar();
+  if (!bar || !bar->holds(item)) {
+    throw Refusal("wanted item " + std::to_string(item) + " in the bar, found " + probe(cockpit_, "bar"));
+  }
+  const std::string icon = bar->icon(item).path();
+  for (const char* arrow : {"prevInv", "prevInv", "nextInv"}) {
+    if (!reach().canReach(icon) && reach().canReach(arrow)) tap(arrow);
+  }
+  tap(icon);
+}
+
+void Hand::turn(const std::string& clip, int frame, const std::string& button) {
+  const Clip& turned = clip == button ? *reach().aimAt(clip).clip : reach().resolve(clip);
+  for (int taps = 0; turned.frame() != frame; ++taps) {
+    if (taps == turned.length()) {
+      throw Refusal("wanted " + clip + " on frame " + std::to_string(frame) + ", found it on " +
+                    std::to_string(turned.frame()));
+    }
+    tap(button);
+  }
+}
+
+void Hand::order(const std::string& prefix) {
+  constexpr int tileCount = 9;
+  std::vector<const Clip*> tiles;
+  for (int k = 1; k <= tileCount; ++k) tiles.push_back(reach().aimAt(numberedName(prefix, k)).clip);
+
+  for (int swaps = 0; swaps < 2 * tileCount; ++swaps) {
+    const auto wrong = std::ranges::find_if(tiles, [](const Clip* tile) { return tile->frame() != tile->number(); });
+    if (wrong == tiles.end()) return;
+    const int piece = (*wrong)->frame();
+    tap((*wrong)->path());
+    // If that has moved it, a tile was already waiting for its partner.
+    if ((*wrong)->frame() == piece) tap(numberedName(prefix, piece));
+  }
+  throw Refusal("wanted the tiles of " + prefix + " to swap, found that they do not");
+}
+
+}  // namespace lockmere::pilot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pilot/cockpit.h"
+#include "pilot/reach.h"
+
+namespace lockmere::pilot {
+
+/// Plays by putting a finger on the screen; it never calls a handler. The larger moves aim at a
+/// state and not at a number of taps, so they also work on a puzzle that has been meddled with.
+class Hand {
+ public:
+  /// A hand that minds fingertips refuses to tap a clip that offers it less than 72 x 72.
+  Hand(Cockpit& cockpit, bool mindsFingertips) : cockpit_(cockpit), mindsFingertips_(mindsFingertips) {}
+
+  Reach reach() const { return Reach(director().root()); }
+  Point aimAt(const std::string& path) const;
+  void tap(Point point);
+  void tap(const std::string& path) { tap(aimAt(path)); }
+  void wait(Time duration);
+
+  /// From the preloader through the menus into a level.
+  void enterLevel(int stage, int level);
+  /// Taps an item in the bar, turning the bar's page if need be.
+  void select(int item);
+  /// Taps a button until a clip shows a frame.
+  void turn(const std::string& clip, int frame, const std::string& button);
+  /// Swaps the tiles `prefix`1 to `prefix`9 until each shows its own piece.
+  void order(const std::string& prefix);
+
+ private:
+  Director& director() const { return cockpit_.game().director(); }
+  void tapOnStrip(const std::string& button, const std::string& nextArrow);
+
+  Cockpit& cockpit_;
+  bool mindsFingertips_;
+};
+
+}  // namespace lockmere::pilot
