@@ -42,7 +42,8 @@ class Application : private InputListener {
         store_(userFolder()),
         ads_(scenes_, report),
         chance_(std::random_device{}()),
-        game_(newGame({mixer_, store_, ads_, window_, chance_}, scenes_, builtSettings(dataFolder()), report)) {}
+        game_(newGame({mixer_, store_, ads_, window_, chance_}, scenes_,
+                      builtSettings(dataFolder()), report)) {}
 
   void run() {
     while (!window_.hasExited()) {

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double smallestAudibleSample = 1.0 / 32768;
 
-double decibels(double level) { return 20 * std::log10(level); }
+double decibels(double level) {
+  return 20 * std::log10(level);
+}
 
 double loudness(std::span<const double> samples) {
   const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);

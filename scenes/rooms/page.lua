@@ -37,9 +37,9 @@ return {
   badge = group {
     at = { 76, 666 },
     plate { size = { 116, 68 }, corner = 34, tint = "#1b1530" },
-    field "level_txt" { at = { -30, 0 }, size = 28, tint = ink.gold },
-    text("·", { at = { -15, 0 }, size = 28, tint = ink.gold }),
-    field "level_txt1" { at = { 16, 0 }, size = 34 },
+    field "level_txt" { at = { -26, 0 }, size = 28, tint = ink.gold },
+    text("·", { at = { -10, 0 }, size = 28, tint = ink.gold }),
+    field "level_txt1" { at = { 1, 0 }, size = 34, anchor = "start" },
   },
 
   keypad("panel_pw1", "close_pw1", field "dis_txt" { size = 62, spacing = 14, tint = green },

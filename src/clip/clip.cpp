@@ -101,7 +101,8 @@ Clip& Clip::add(std::shared_ptr<const ClipDefinition> definition, std::string na
 }
 
 void Clip::remove(Clip& child) {
-  if (std::erase(added_, child.shared_from_this()) > 0) retire(child.shared_from_this());
+  std::shared_ptr<Clip> kept = child.shared_from_this();
+  if (std::erase(added_, kept) > 0) retire(std::move(kept));
 }
 
 void Clip::releaseDeparted() {

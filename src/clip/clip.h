@@ -123,7 +123,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   const std::string& text() const { return text_; }
   void setText(std::string text);
 
-  /// Calls `visitor(layer, content)` for each picture and child present, from the back to the front.
+  /// Calls `visitor(layer, content)` for each picture and child present, from the back to the
+  /// front.
   template <typename Visitor>
   void visitLayers(Visitor visitor) const {
     for (std::size_t i = 0; i < placed_.size(); ++i) {

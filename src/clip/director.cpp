@@ -104,7 +104,8 @@ void Director::passDisplayFrame() {
 
 void Director::hover(Clip* target) {
   if (target == hovered_.lock().get()) return;
-  const auto left = std::exchange(hovered_, target ? target->weak_from_this() : decltype(hovered_){});
+  const auto left =
+      std::exchange(hovered_, target ? target->weak_from_this() : decltype(hovered_){});
   passOutward(Pointer::out, left);
   passOutward(Pointer::over, hovered_);
 }

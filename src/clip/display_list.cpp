@@ -41,7 +41,8 @@ void gatherOutline(const Clip& clip, const View& view, Sprite& halo) {
     if constexpr (std::is_same_v<Content, Clip>) {
       if (!content.definition().mask) gatherOutline(content, viewOf(content, layer, view), halo);
     } else {
-      const Transform offset{.e = view.anchor.x - halo.anchor.x, .f = view.anchor.y - halo.anchor.y};
+      const Transform offset{.e = view.anchor.x - halo.anchor.x,
+                             .f = view.anchor.y - halo.anchor.y};
       halo.look.pictures.push_back({content, offset * view.shape * layer.placement, layer.crop});
     }
   });
@@ -51,7 +52,8 @@ void collect(const Clip& clip, const View& view, double pixelsPerUnit, DisplayLi
   if (!isSeen(clip, view)) return;
   if (auto glow = clip.glow()) {
     glow->blur *= pixelsPerUnit;
-    gatherOutline(clip, view, list.emplace_back(Sprite{{.glow = glow}, view.anchor, view.alpha, view.window}));
+    gatherOutline(clip, view,
+                  list.emplace_back(Sprite{{.glow = glow}, view.anchor, view.alpha, view.window}));
   }
   clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
     if constexpr (std::is_same_v<Content, Clip>) {

@@ -21,7 +21,8 @@ bool Canvas::paint(const Clip& root) {
 }
 
 std::uint32_t Canvas::colourAt(int x, int y) const {
-  return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0xffffff;
+  return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x] &
+         0xffffff;
 }
 
 void Canvas::savePng(const std::filesystem::path& file) const {

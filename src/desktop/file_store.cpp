@@ -100,7 +100,8 @@ void FileStore::flush() {
     fs::rename(draft, file_);
     Descriptor(file_.parent_path(), O_RDONLY | O_DIRECTORY).sync();
   } catch (const std::system_error& failure) {
-    std::cerr << "lockmere: cannot save " << file_.string() << ": " << failure.code().message() << '\n';
+    std::cerr << "lockmere: cannot save " << file_.string() << ": " << failure.code().message()
+              << '\n';
     std::error_code ignored;
     fs::remove(draft, ignored);
   }

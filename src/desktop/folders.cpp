@@ -6,7 +6,8 @@
 namespace lockmere {
 
 std::filesystem::path dataFolder() {
-  const Owned<char, SDL_free> program(orThrow(SDL_GetBasePath(), "cannot find the program's folder"));
+  const Owned<char, SDL_free> program(
+      orThrow(SDL_GetBasePath(), "cannot find the program's folder"));
   for (const char* place : {"share/lockmere", "../share/lockmere"}) {
     const auto folder = (std::filesystem::path(program.get()) / place).lexically_normal();
     if (std::filesystem::is_directory(folder)) return folder;

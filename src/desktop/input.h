@@ -23,7 +23,8 @@ class InputListener {
   virtual void accelerate(Acceleration reading) = 0;
 };
 
-/// Makes one pointer out of SDL's mouse and fingers: while a finger is down, all others are ignored.
+/// Makes one pointer out of SDL's mouse and fingers: while a finger is down, all others are
+/// ignored.
 class InputReader {
  public:
   explicit InputReader(InputListener& listener) : listener_(listener) {}

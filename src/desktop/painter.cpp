@@ -82,7 +82,8 @@ void Painter::prepare(const DisplayList& list) {
 void Painter::draw(const Sprite& sprite) {
   const Texture& entry = cache_.at(sprite.look);
   const Point corner{sprite.anchor.x + entry.rect.x, sprite.anchor.y + entry.rect.y};
-  const Rect seen = sprite.window.overlap({corner.x, corner.y, entry.rect.width, entry.rect.height});
+  const Rect seen =
+      sprite.window.overlap({corner.x, corner.y, entry.rect.width, entry.rect.height});
   if (!entry.texture || seen.isEmpty()) return;
 
   const SDL_Rect from = pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height});

@@ -115,7 +115,8 @@ void turnIntoHalo(Raster& raster, const Glow& glow) {
     }
   }
   std::ranges::transform(coverage, raster.pixels.begin(), [&](float alpha) {
-    return static_cast<std::uint32_t>(std::clamp(alpha * glow.strength, 0.0, 255.0)) << 24 | 0xffffff;
+    return static_cast<std::uint32_t>(std::clamp(alpha * glow.strength, 0.0, 255.0)) << 24 |
+           0xffffff;
   });
 }
 
@@ -125,8 +126,8 @@ Raster rasterOf(const Look& look, const Rect& reach) {
   if (ink.isEmpty()) return {};
 
   if (look.glow) ink = ink.grown(static_cast<double>(radiusOf(*look.glow)) * look.glow->quality);
-  const Rect bounds = reach.overlap(Rect::fromEdges(std::floor(ink.x), std::floor(ink.y),
-                                                    std::ceil(ink.right()), std::ceil(ink.bottom())));
+  const Rect bounds = reach.overlap(Rect::fromEdges(
+      std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()), std::ceil(ink.bottom())));
   if (bounds.isEmpty()) return {};
 
   Raster raster{static_cast<int>(bounds.x), static_cast<int>(bounds.y),
@@ -142,10 +143,13 @@ Raster rasterOf(const Look& look, const Rect& reach) {
 }
 
 bool hasLettering(const Look& look) {
-  const auto letters = [](const std::string& svg) { return svg.find("<text") != std::string::npos; };
+  const auto letters = [](const std::string& svg) {
+    return svg.find("<text") != std::string::npos;
+  };
   return std::ranges::any_of(look.pictures, [&](const PlacedPicture& placed) {
     return letters(placed.picture->markup) ||
-           std::ranges::any_of(placed.picture->props, [&](const auto& prop) { return letters(*prop); });
+           std::ranges::any_of(placed.picture->props,
+                               [&](const auto& prop) { return letters(*prop); });
   });
 }
 
@@ -167,7 +171,8 @@ std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect&
     }
   };
   std::vector<std::future<void>> workers;
-  while (workers.size() + 1 < std::min<std::size_t>(looks.size(), std::thread::hardware_concurrency())) {
+  while (workers.size() + 1 <
+         std::min<std::size_t>(looks.size(), std::thread::hardware_concurrency())) {
     workers.push_back(std::async(std::launch::async, drawPlain));
   }
   for (const std::size_t i : lettered) rasters[i] = rasterOf(*looks[i], reach);

@@ -8,7 +8,8 @@
 namespace lockmere {
 namespace {
 
-/// While sensors are switched on SDL polls instead of sleeping, so they stay off unless there is one.
+/// While sensors are switched on SDL polls instead of sleeping, so they stay off unless there is
+/// one.
 SDL_Sensor* openAccelerometer() {
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
   for (int index = 0; index < SDL_NumSensors(); ++index) {
@@ -40,11 +41,11 @@ Window::Sdl::Sdl() {
 
 Window::Window(bool staysWindow)
     : staysWindow_(staysWindow),
-      window_(orThrow(SDL_CreateWindow("Lockmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       static_cast<int>(designArea.width),
-                                       static_cast<int>(designArea.height),
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                      "cannot open a window")),
+      window_(orThrow(
+          SDL_CreateWindow("Lockmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                           static_cast<int>(designArea.width), static_cast<int>(designArea.height),
+                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+          "cannot open a window")),
       renderer_(orThrow(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       accelerometer_(openAccelerometer()),

@@ -13,7 +13,8 @@ std::string fileUrl(const std::filesystem::path& file) {
   std::string url = "file://";
   for (const char letter : file.string()) {
     const auto byte = static_cast<unsigned char>(letter);
-    if (std::isalnum(byte) != 0 || std::string_view("/-._~").find(letter) != std::string_view::npos) {
+    if (std::isalnum(byte) != 0 ||
+        std::string_view("/-._~").find(letter) != std::string_view::npos) {
       url += letter;
     } else {
       url += {'%', hexDigits[byte / 16], hexDigits[byte % 16]};
@@ -36,7 +37,8 @@ Settings builtSettings(const std::filesystem::path& dataFolder) {
 
 std::unique_ptr<Lockmere> newGame(Platform platform, SceneLibrary& scenes, Settings settings,
                                   Director::FaultReporter reportFault) {
-  auto game = std::make_unique<Lockmere>(platform, scenes, std::move(settings), std::move(reportFault));
+  auto game =
+      std::make_unique<Lockmere>(platform, scenes, std::move(settings), std::move(reportFault));
   game->addStage(1, std::make_unique<rooms::Manor>(*game));
   return game;
 }

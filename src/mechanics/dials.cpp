@@ -7,7 +7,8 @@ namespace lockmere {
 Dials::Dials(const Clip& holder, const Form& form, const Clip& lock)
     : pieces_(holder.numbered(form.prefix, form.first, form.first + form.count - 1)),
       answer_(lock.answer(pieces_.size())),
-      tap_(form.tap) {
+      tap_(form.tap),
+      handler_(form.handler) {
   for (const Clip* piece : pieces_) {
     if (piece->length() != form.states) {
       piece->fail("must have " + std::to_string(form.states) + " frames");
@@ -26,8 +27,7 @@ void Dials::copyTo(const Clip& holder, std::string_view prefix) const {
   copyTo(holder.numbered(prefix, 1, static_cast<int>(pieces_.size())));
 }
 
-void Dials::arm(std::string handler, std::function<void(const Dials&)> afterTurn) {
-  handler_ = std::move(handler);
+void Dials::arm(std::function<void(const Dials&)> afterTurn) const {
   const Handler turn{handler_, [dials = *this, afterTurn = std::move(afterTurn)](Clip& piece) {
                        piece.cycle();
                        dials.copyTo(dials.mirror_);

@@ -17,6 +17,7 @@ class Dials {
     std::string_view prefix;  ///< The pieces are the children `prefix``first` onward.
     int count = 0;
     int states = 0;
+    std::string_view handler;
     Pointer tap = Pointer::press;
     int first = 1;
   };
@@ -31,7 +32,7 @@ class Dials {
   void copyTo(const Clip& holder, std::string_view prefix) const;
 
   /// Lets the pieces take taps. `afterTurn` runs after each, and decides what a solve means.
-  void arm(std::string handler, std::function<void(const Dials&)> afterTurn);
+  void arm(std::function<void(const Dials&)> afterTurn) const;
   void disarm() const;
   bool isSolved() const;
 

@@ -63,7 +63,8 @@ auto either(auto test, auto then, auto otherwise) {
 }
 
 auto after(Time delay, auto... steps) {
-  return [=](auto& level) { level.agenda().after(delay, [=, &level] { inTurn(steps...)(level); }); };
+  return
+      [=](auto& level) { level.agenda().after(delay, [=, &level] { inTurn(steps...)(level); }); };
 }
 
 inline auto set(Name flag) {

@@ -80,7 +80,8 @@ void opensPanel(Room& room, Clip& hotspot, const PuzzlePanel& panel) {
   Clip& clip = room[panel.panel];
   Clip* copy = panel.roomCopy.empty() ? nullptr : &room[panel.roomCopy];
   const auto open = [&room, &clip, copy, panel](Clip&) {
-    if (panel.mayOpen(room) && openPanel(room, clip, panel.opening) && copy) copy->setVisible(false);
+    if (panel.mayOpen(room) && openPanel(room, clip, panel.opening) && copy)
+      copy->setVisible(false);
   };
   hotspot.arm(Pointer::click, {panel.opener, open});
   wireCloseFunc(room, clip, panel.code, panel.closeTap, [copy, panel](Room& closed) {
@@ -102,7 +103,8 @@ void examineIfPossible(Room& room, int item) {
 
 void examinable(Room& room, int item, Step updateIcon) {
   const int number = closeUpOf(item);
-  const Step afterClosing = isLateItem(item) ? Step(giveBack) : inTurn(showAgain(item), std::move(updateIcon));
+  const Step afterClosing =
+      isLateItem(item) ? Step(giveBack) : inTurn(showAgain(item), std::move(updateIcon));
   wireCloseFunc(room, room[numberedName("panel", number)], number, Pointer::press, afterClosing);
 }
 

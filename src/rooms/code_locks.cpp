@@ -84,12 +84,13 @@ void passwordDoor(Room& room, const PasswordDoor& lock) {
     lock.also(room);
     room[lock.door].show(2);
   };
-  auto& keypad = panel.attach<Keypad>(panel["passWordTxt"], Keypad::Form{.keyPrefix = "num",
-                                                                         .clearKey = "numc",
-                                                                         .tap = Pointer::click,
-                                                                         .digitHandler = "passWordFunc",
-                                                                         .clearHandler = "clearFunc",
-                                                                         .onChange = checkMatching});
+  auto& keypad =
+      panel.attach<Keypad>(panel["passWordTxt"], Keypad::Form{.keyPrefix = "num",
+                                                              .clearKey = "numc",
+                                                              .tap = Pointer::click,
+                                                              .digitHandler = "passWordFunc",
+                                                              .clearHandler = "clearFunc",
+                                                              .onChange = checkMatching});
   keypad.arm(panel);
   if (lock.openerHasKeys) keypad.arm(room[lock.opener]);
   opensPanel(room, room[lock.opener],
@@ -103,8 +104,8 @@ void passwordDoor(Room& room, const PasswordDoor& lock) {
 void dialLock(Room& room, Clip& opener, Name door, Test needs) {
   Clip& panel = room["psGate"];
   opensPanel(room, opener, {.panel = "psGate", .code = 99, .opener = "openPsGateFunc"});
-  Dials(panel, {"gNum", 4, 10, Pointer::click}, room.clip())
-      .arm("gNumFunc", [&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
+  Dials(panel, {"gNum", 4, 10, "gNumFunc", Pointer::click}, room.clip())
+      .arm([&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
         if (!needs(room) || !dials.isSolved()) return;
         panel.setGlow(glow);
         room[door].show(2);

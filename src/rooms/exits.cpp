@@ -29,7 +29,8 @@ void exitDoor(Room& room, Name door) {
 
 void lastExitDoor(Room& room, Name door) {
   room[door].onFrame(2, [&room, door] {
-    room.onTap(room[door]["outerBg"], "leaveStage", [](Room& left) { left.game().goTo("select_page"); });
+    room.onTap(room[door]["outerBg"], "leaveStage",
+               [](Room& left) { left.game().goTo("select_page"); });
     room.flags().set("doorVar");
     room.game().choice().nos3 = 1;
     doorSave(room);

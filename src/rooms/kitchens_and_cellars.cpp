@@ -69,14 +69,19 @@ void levels18(Room& room) {
   room.script("fridge_mc", {{1, button("hand1", 2, sound("FridgeOpen"))}, {2, offers("object19")}});
   room.script("label", {{1, button("lab", 2, set("t14"))}});
   examinable(room, 19, when(is("t14"), show("inv_box.obj19", 2)));
-  keypadDoor(room, {.opener = "pw6", .door = "door18", .exit = "doorhit", .clue = "t14", .once = "d84", .takes = 19});
+  keypadDoor(room, {.opener = "pw6",
+                    .door = "door18",
+                    .exit = "doorhit",
+                    .clue = "t14",
+                    .once = "d84",
+                    .takes = 19});
 }
 
 // The servants' hall. Six switches turn the six dice of the door.
 void levels19(Room& room) {
-  Dials switches(room.clip(), {"swt", 6, 2});
+  Dials switches(room.clip(), {"swt", 6, 2, "throwSwitch"});
   switches.mirrorIn(room["door15"], "die");
-  switches.arm("throwSwitch", [&room](const Dials& thrown) {
+  switches.arm([&room](const Dials& thrown) {
     if (!thrown.isSolved()) return;
     thrown.disarm();
     after(800ms, doorSave, show("door15", 2))(room);
@@ -104,7 +109,8 @@ void catchDial(Room& room, Name name, int offset, Name caught) {
   Clip& dial = room[name];
   for (int position = 1; position <= positions; ++position) {
     dial.onFrame(position, [&room, &dial, position, offset] {
-      room.onTap(dial[numberedName("wait", offset + position)], numberedName("wfun", offset + position),
+      room.onTap(dial[numberedName("wait", offset + position)],
+                 numberedName("wfun", offset + position),
                  [&dial, position](Room&) { dial.show(position % positions + 1); });
     });
   }
@@ -135,7 +141,12 @@ void levels22(Room& room) {
   examinable(room, 16, copyFrame("panel4.torch", "inv_box.obj16"));
   room.script("panel5.paper", {{1, button("pap", 2, set("t6"))}});
   examinable(room, 17, when(is("t6"), show("inv_box.obj17", 2)));
-  keypadDoor(room, {.opener = "pw4", .door = "door11", .exit = "doorhit9", .clue = "t6", .once = "d85", .takes = 17});
+  keypadDoor(room, {.opener = "pw4",
+                    .door = "door11",
+                    .exit = "doorhit9",
+                    .clue = "t6",
+                    .once = "d85",
+                    .takes = 17});
 }
 
 // The wine cellar. Twelve spots of the door light up, one after another.
@@ -203,7 +214,8 @@ void levels27(Room& room) {
   room.setUp(offers("object45"));
   room.cupboard("cupboard27", "openCupboard27", "object46");
   room.cupboard("screwDraw", "openScrewDraw", "object47");
-  room.onTap(room["panel45.object45"], "openObject45", inTurn(set("d1"), show("panel45.object45", 2)));
+  room.onTap(room["panel45.object45"], "openObject45",
+             inTurn(set("d1"), show("panel45.object45", 2)));
   examinable(room, 45);
   room.script("colorBox", {{1, targets("screwHit1", "screwHit2", "screwHit3", "screwHit4")},
                            {6, targets("redWire", "greenWire", "yellowWire")}});
@@ -238,15 +250,17 @@ void levels29(Room& room) {
   room.script("panel61.obj61", {{2, targets("battery1", "battery2")}, {3, offers("object66")}});
   for (const int item : {61, 62, 63}) examinable(room, item);
 
-  passwordDoor(room, {.opener = "psHit2", .door = "door29", .needs = once("d88"), .openerHasKeys = true});
+  passwordDoor(room,
+               {.opener = "psHit2", .door = "door29", .needs = once("d88"), .openerHasKeys = true});
   exitDoor(room, "door29");
 }
 
 // The laundry. The key is behind a picture of nine tiles.
 void levels30(Room& room) {
   room.setUp(targets("door30"));
-  opensPanel(room, room["cPuzzle.cPuzHit"],
-             {.panel = "cPuzzlePanel", .code = 200, .opener = "openCPuzPanel", .roomCopy = "cPuzzle"});
+  opensPanel(
+      room, room["cPuzzle.cPuzHit"],
+      {.panel = "cPuzzlePanel", .code = 200, .opener = "openCPuzPanel", .roomCopy = "cPuzzle"});
   shuffledTiles(room);
   room.script("door30", {{2, does(posFunc1)}});
   exitDoor(room, "door30");

@@ -13,12 +13,15 @@ namespace {
 // The entrance hall. The bunting shows the two rows of the colour lock.
 void levels1(Room& room) {
   opensPanel(room, room["colorPuzHit"],
-             {.panel = "colorPuzPanel", .code = 304, .opener = "openColorPuzPanel", .closeTap = Pointer::press});
+             {.panel = "colorPuzPanel",
+              .code = 304,
+              .opener = "openColorPuzPanel",
+              .closeTap = Pointer::press});
   colourRows(room);
   room.script("door12", {{2, leadsOut("doorhit10")}});
 }
 
-// The cloakroom. Soap and a brush scrub the code clear.
+// The dining room. Polish and a cloth clear the gong that the code is engraved on.
 void levels2(Room& room) {
   room.setUp(offers("object20", "object21"));
   room.script("west", {{1, targets("tolet8")}, {2, waits(300ms, 3)}, {3, targets("tolet9")}});
@@ -34,8 +37,9 @@ void levels3(Room& room) {
   };
   const auto isTurned = [](Room& here) { return here["panel8.shoe"].frame() == 2; };
   room.script("panel8.shoe", {{1, button("shoe1", 2)}, {2, openHeel}});
-  examinable(room, 27, when(isTurned, show("inv_box.obj27", 2),
-                            copyFrame("panel8.shoe.shoeBack", "inv_box.obj27.shoeBack1")));
+  examinable(room, 27,
+             when(isTurned, show("inv_box.obj27", 2),
+                  copyFrame("panel8.shoe.shoeBack", "inv_box.obj27.shoeBack1")));
 
   room.script("panel9.heels", {{1, button("hils1", 2)}, {2, offers("object30")}});
   examinable(room, 28, copyFrame("panel9.heels", "inv_box.obj28"));
@@ -46,7 +50,12 @@ void levels3(Room& room) {
   room.script("panel11.rolpaper", {{1, targets("paphit")}, {2, does(set("t17"))}});
   examinable(room, 29, when(is("t17"), show("inv_box.obj29", 2)));
 
-  keypadDoor(room, {.opener = "pw10", .door = "door24", .exit = "doorhit", .clue = "t17", .once = "d80", .takes = 29});
+  keypadDoor(room, {.opener = "pw10",
+                    .door = "door24",
+                    .exit = "doorhit",
+                    .clue = "t17",
+                    .once = "d80",
+                    .takes = 29});
 }
 
 // The nursery. Behind glass stands a nest of dolls, with a note in the last.
@@ -59,7 +68,12 @@ void levels4(Room& room) {
                               {4, offers("object11")}});
   examinable(room, 10, copyFrame("panel1.doll", "inv_box.obj10"));
   examinable(room, 11);
-  keypadDoor(room, {.opener = "pw2", .door = "door4", .exit = "doorhit3", .clue = "t1", .once = "d82", .takes = 11});
+  keypadDoor(room, {.opener = "pw2",
+                    .door = "door4",
+                    .exit = "doorhit3",
+                    .clue = "t1",
+                    .once = "d82",
+                    .takes = 11});
 }
 
 // The boot room. The locked cupboard holds a toolbox, with what the door's switch lacks.
@@ -68,9 +82,10 @@ void levels5(Room& room) {
   room.script("toolbox", {{1, targets("lahit7")}, {2, offers("object8")}});
   room.script("panel13.toolbox",
               {{1, button("boxhit", 2, sound("BoxOpen"))}, {2, offers("object2", "object39")}});
-  examinable(room, 8, inTurn(copyFrame("panel13.toolbox", "inv_box.obj8"),
-                             when(is("n8"), hide("inv_box.obj8.object2")),
-                             when(is("n9"), hide("inv_box.obj8.object39"))));
+  examinable(room, 8,
+             inTurn(copyFrame("panel13.toolbox", "inv_box.obj8"),
+                    when(is("n8"), hide("inv_box.obj8.object2")),
+                    when(is("n9"), hide("inv_box.obj8.object39"))));
   room.script("door1", {{1, targets("swith6")},
                         {2, targets("swith8")},
                         {3, waits(300ms, 4, doorSave)},
@@ -94,13 +109,19 @@ void levels7(Room& room) {
   room.script("duspin", {{1, targets("dusss2")}, {2, runsTo(4, 300ms)}, {4, offers("object25")}});
   room.script("pipe", {{1, targets("sinks1")}, {2, runsTo(4, 300ms)}, {4, offers("object26")}});
   examinable(room, 26);
-  keypadDoor(room, {.opener = "pw9", .door = "door23", .exit = "doorhit17", .clue = "t16", .once = "d81", .takes = 26});
+  keypadDoor(room, {.opener = "pw9",
+                    .door = "door23",
+                    .exit = "doorhit17",
+                    .clue = "t16",
+                    .once = "d81",
+                    .takes = 26});
 }
 
 // The picture gallery. The door's own picture is in pieces.
 void levels8(Room& room) {
-  opensPanel(room, room["door6.puzzHit"],
-             {.panel = "puzzPanel", .code = 303, .opener = "puzzHit", .opening = {.coversRoom = false}});
+  opensPanel(
+      room, room["door6.puzzHit"],
+      {.panel = "puzzPanel", .code = 303, .opener = "puzzHit", .opening = {.coversRoom = false}});
   fixedTiles(room, room["puzzPanel"], glow, inTurn(doorSave, dFunc1));
   room.script("door6", {{2, leadsOut("doorhit5")}});
 }
@@ -126,13 +147,20 @@ void levels10(Room& room) {
 void levels11(Room& room) {
   room.setUp(offers("object12"));
   const auto balloon = [&room](Name clip, const char* target, const char* prize) {
-    room.script(clip, {{1, targets(target)}, {2, waits(100ms, 3)}, {3, waits(200ms, 4)}, {4, offers(prize)}});
+    room.script(
+        clip,
+        {{1, targets(target)}, {2, waits(100ms, 3)}, {3, waits(200ms, 4)}, {4, offers(prize)}});
   };
   balloon("baloon1", "bal1", "object13");
   balloon("baloon2", "bal2", "object14");
   room.script("panel3.clue", {{1, targets("cluhit")}});
   examinable(room, 13, when(is("h2"), show("inv_box.obj13", 2)));
-  keypadDoor(room, {.opener = "pw3", .door = "door5", .exit = "doorhit4", .clue = "h2", .once = "d83", .takes = 13});
+  keypadDoor(room, {.opener = "pw3",
+                    .door = "door5",
+                    .exit = "doorhit4",
+                    .clue = "h2",
+                    .once = "d83",
+                    .takes = 13});
 }
 
 // The shut-up parlour. The vacuum cleaner lifts four patches of dust, in their order.
@@ -151,7 +179,8 @@ void levels12(Room& room) {
   patch("dus4", is("d76"), "d77");
   patch("dus2", is("d77"), "d78");
   patch("dus3", is("d78"), "d79");
-  keypadDoor(room, {.opener = "pw7", .door = "door19", .exit = "doorhit", .clue = "t15", .once = "d86"});
+  keypadDoor(room,
+             {.opener = "pw7", .door = "door19", .exit = "doorhit", .clue = "t15", .once = "d86"});
 }
 
 /// Room 13's door with its wires in: each switch lights its lamp, and the fourth opens it.

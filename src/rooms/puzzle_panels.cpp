@@ -17,23 +17,25 @@ TileSwap& shuffle(Room& room, Clip& board, Name prefix) {
 }  // namespace
 
 void colourRows(Room& room) {
-  const auto armRow = [&room](Name row, const char* handler, Name isRight) {
-    Dials(room["colorPuzPanel"][row], {"c", 6, 4}).arm(handler, [&room, isRight](const Dials& cells) {
-      room.flags().set(isRight, cells.isSolved());
-      if (!room.flags().all({"t7", "t8"})) return;
-      dummyFuncClrPuz(room);
-      for (const Name solved : {"color1", "color2"}) room["colorPuzPanel"][solved].setInert(true);
-      after(800ms, doorSave, show("door12", 2))(room);
-    });
+  const Dials upper(room["colorPuzPanel.color1"], {"c", 6, 4, "colorfun1"});
+  const Dials lower(room["colorPuzPanel.color2"], {"c", 6, 4, "colorfun2"});
+  const auto afterTurn = [&room, upper, lower](const Dials&) {
+    room.flags().set("t7", upper.isSolved());
+    room.flags().set("t8", lower.isSolved());
+    if (!room.flags().all({"t7", "t8"})) return;
+    dummyFuncClrPuz(room);
+    upper.disarm();
+    lower.disarm();
+    after(800ms, doorSave, show("door12", 2))(room);
   };
-  armRow("color1", "colorfun1", "t7");
-  armRow("color2", "colorfun2", "t8");
+  upper.arm(afterTurn);
+  lower.arm(afterTurn);
 }
 
 void rings(Room& room) {
   Clip& puzzle = room["panel12.puz3"];
   const auto armRing = [&](Name ring, const char* handler, Name isRight) {
-    Dials(puzzle[ring], {"c", 7, 2}).arm(handler, [&room, &puzzle, isRight](const Dials& cells) {
+    Dials(puzzle[ring], {"c", 7, 2, handler}).arm([&room, &puzzle, isRight](const Dials& cells) {
       if (!cells.isSolved()) return;
       cells.disarm();
       room.flags().set(isRight);
@@ -48,8 +50,8 @@ void rings(Room& room) {
 }
 
 void clockStkFunc(Room& room) {
-  Dials(room["clockStickPanel"], {"clockStick", 3, 5, Pointer::click})
-      .arm("clockStickFunc", [&room](const Dials& sticks) {
+  Dials(room["clockStickPanel"], {"clockStick", 3, 5, "clockStickFunc", Pointer::click})
+      .arm([&room](const Dials& sticks) {
         const auto clockDummyFunc = [&room, sticks] {
           if (!sticks.isSolved() || !room.flags().once("ee2")) return;
           room["clockStickPanel"].show(2);
@@ -65,9 +67,9 @@ void curveBoxes(Room& room) {
     boxes.copyTo(copy, "c");
     boxes.copyTo(copy, "wNum");
   };
-  Dials curves(panel, {"curveBox", 4, 4, Pointer::click});
+  Dials curves(panel, {"curveBox", 4, 4, "curveBoxFunc", Pointer::click});
   curves.mirrorIn(panel, "wNum");
-  curves.arm("curveBoxFunc", [&room, &panel, panel96Fn](const Dials& boxes) {
+  curves.arm([&room, &panel, panel96Fn](const Dials& boxes) {
     if (!boxes.isSolved() || !room.flags().once("d24")) return;
     panel.setGlow(glow);
     panel96Fn(boxes);
@@ -78,8 +80,9 @@ void curveBoxes(Room& room) {
 void steppingPanel(Room& room, const SteppingPanel& puzzle) {
   Clip& panel = room[puzzle.panel];
   room.script(puzzle.panel, {{2, offers(puzzle.offers)}});
-  Dials(panel, {puzzle.prefix, puzzle.count, puzzle.states, Pointer::click, puzzle.first})
-      .arm(puzzle.handler, [&room, &panel, puzzle](const Dials& pieces) {
+  Dials(panel,
+        {puzzle.prefix, puzzle.count, puzzle.states, puzzle.handler, Pointer::click, puzzle.first})
+      .arm([&room, &panel, puzzle](const Dials& pieces) {
         if (!pieces.isSolved() || !puzzle.needs(room)) return;
         puzzle.inRoom(room);
         panel.show(2);

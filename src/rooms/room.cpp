@@ -17,7 +17,8 @@ Room::Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr)
       tmpstr_(tmpstr) {
   game.host().useBar(bar_);
   for (Clip* icon : bar_.icons()) {
-    icon->arm(Pointer::press, {"selectobj", [this](Clip& pressed) { selectobj(pressed.number()); }});
+    icon->arm(Pointer::press,
+              {"selectobj", [this](Clip& pressed) { selectobj(pressed.number()); }});
   }
 }
 

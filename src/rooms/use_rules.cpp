@@ -43,7 +43,9 @@ constexpr auto inRoom = [](Room& room) { return !inCloseUp(room); };
 
 /// One of four things that each have their own socket on a door.
 Rule oneOfFour(int item, int socket, Step shown, Name counter, Step whenAllAreIn) {
-  return {item, number(socket), inRoom,
+  return {item,
+          number(socket),
+          inRoom,
           {useUp, std::move(shown), when(countsTo(counter, 4), std::move(whenAllAreIn))}};
 }
 
@@ -212,12 +214,14 @@ std::vector<Rule> clickRules() {
       opens(50, "mainWoodenBox", "woodenBoxes.mainWoodenBox"),
       opens(51, "door28", "door28"),
       // 29
-      whileOpen(fitted(64, "battery1", "d15",
-                       inTurn(fill("panel61.obj61.battery1"), setAlpha("inv_box.obj61.battery1", 0)),
-                       dummyFunc)),
-      whileOpen(fitted(65, "battery2", "d16",
-                       inTurn(fill("panel61.obj61.battery2"), setAlpha("inv_box.obj61.battery2", 0)),
-                       dummyFunc)),
+      whileOpen(
+          fitted(64, "battery1", "d15",
+                 inTurn(fill("panel61.obj61.battery1"), setAlpha("inv_box.obj61.battery1", 0)),
+                 dummyFunc)),
+      whileOpen(
+          fitted(65, "battery2", "d16",
+                 inTurn(fill("panel61.obj61.battery2"), setAlpha("inv_box.obj61.battery2", 0)),
+                 dummyFunc)),
       opens(66, "tv", "tv"),
       // 30
       opens(104, "door30", "door30"),
@@ -244,15 +248,22 @@ std::vector<Rule> clickRules() {
       opens(102, "brokenIronTurner", "dark34.ironTurner", 5),
       // 35
       putInside(53, "bowl", "d12", "panel52.bowl"),
-      {54, "ovenHit", once("d69"), {fill("oven.milkBowl"), after(300ms, microwaveOvenFunc), putToWork}},
+      {54,
+       "ovenHit",
+       once("d69"),
+       {fill("oven.milkBowl"), after(300ms, microwaveOvenFunc), putToWork}},
       {54, "cat1", is("d69"), {show("cat", 3), useUp}},
       opens(55, "door35", "door35"),
       // 36
       putInside(90, "object92", "d37", "panel92.object92"),
-      whileOpen({91, "object92", allOf(is("d37"), once("d38")),
+      whileOpen({91,
+                 "object92",
+                 allOf(is("d37"), once("d38")),
                  {show("panel92.object92", 3), when(is("aa1"), after(100ms, rem)), closeUpBar}}),
       // A gnome that has melted already must stay melted, or its cap could never be lifted.
-      whileOpen({91, "micky", always,
+      whileOpen({91,
+                 "micky",
+                 always,
                  {set("aa1"), when(isNot("d64"), show("panel110.micky", 2)),
                   when(is("d38"), after(100ms, rem))}}),
       putInside(93, "micky", "d64", "panel110.micky", 3),
@@ -278,7 +289,9 @@ std::vector<Rule> clickRules() {
       putInside(108, "object105", "d63", "panel105"),
       wood(106, "woodHit1", "d54", "circlePuzPanel.wd1", "cirPuz.wdd1"),
       wood(107, "woodHit2", "d55", "circlePuzPanel.wd2", "cirPuz.wdd2"),
-      {84, "woods2Hit", always,
+      {84,
+       "woods2Hit",
+       always,
        {show("circlePuzPanel", 5), show("cirPuz", 5), useUp, after(300ms, woodPuzFunc)}},
       opens(109, "door40", "door40"),
       // 41

@@ -27,8 +27,13 @@ void levels32(Room& room) {
                             {6, offers("object68")}});
   opensPanel(room, room["puzHit32"],
              {.panel = "puz32Panel", .code = 201, .opener = "openPuz32Panel", .roomCopy = "puz32"});
-  steppingPanel(room, {.panel = "puz32Panel", .prefix = "sd", .count = 15, .states = 4,
-                       .handler = "solvePuz32Func", .inRoom = dFunc11, .offers = "object67"});
+  steppingPanel(room, {.panel = "puz32Panel",
+                       .prefix = "sd",
+                       .count = 15,
+                       .states = 4,
+                       .handler = "solvePuz32Func",
+                       .inRoom = dFunc11,
+                       .offers = "object67"});
   room.script("gate1", {{1, targets("shHit1", "shHit2", "shHit3", "shHit4")},
                         {6, opensDialLock("g1", "door32", is("d93"))}});
   exitDoor(room, "door32");
@@ -77,7 +82,8 @@ void levels34(Room& room) {
     here.cupboard("dark34.beerow34.draw3", "openDraw3", "object101", "object102");
     here.target(view["ironTurner"]);
   };
-  room.onTap(room["dark34.switchBoard34.switch34"], "lightOnFunc", [](Room& here) { here["dark34"].cycle(); });
+  room.onTap(room["dark34.switchBoard34.switch34"], "lightOnFunc",
+             [](Room& here) { here["dark34"].cycle(); });
   room.script("dark34", {{1, inTheDark}, {2, inTheLight}});
   room.script("dark34.ironTurner", {{2, runsTo(4, 300ms)},
                                     {4, targets("brokenIronTurner")},
@@ -85,7 +91,10 @@ void levels34(Room& room) {
                                     {8, armRedSwitch}});
   room.script("panel101", {{1, targets("blackHandle", "redHandle")}, {2, offers("object103")}});
   examinable(room, 101);
-  passwordDoor(room, {.opener = "dark34.psHit34", .door = "dark34.door34", .needs = once("d91"), .openerHasKeys = true});
+  passwordDoor(room, {.opener = "dark34.psHit34",
+                      .door = "dark34.door34",
+                      .needs = once("d91"),
+                      .openerHasKeys = true});
   exitDoor(room, "dark34.door34");
 }
 
@@ -118,9 +127,17 @@ void levels36(Room& room) {
   room.script("capLocker", {{2, offers("object89")}});
 
   opensPanel(room, room["candlePuzHit"],
-             {.panel = "candlePuzzlePanel", .code = 301, .opener = "openCandlePuzzlePanel", .roomCopy = "candlePuz"});
-  steppingPanel(room, {.panel = "candlePuzzlePanel", .prefix = "pat", .count = 9, .states = 4,
-                       .handler = "patternDesFunc", .inRoom = dFunc12, .offers = "object110"});
+             {.panel = "candlePuzzlePanel",
+              .code = 301,
+              .opener = "openCandlePuzzlePanel",
+              .roomCopy = "candlePuz"});
+  steppingPanel(room, {.panel = "candlePuzzlePanel",
+                       .prefix = "pat",
+                       .count = 9,
+                       .states = 4,
+                       .handler = "patternDesFunc",
+                       .inRoom = dFunc12,
+                       .offers = "object110"});
 
   room.script("panel92.object92", {{3, offers("object93")}});
   room.script("panel110.micky",
@@ -128,7 +145,9 @@ void levels36(Room& room) {
   room.script("panel112.object112", {{2, offers("object113")}});
   for (const int item : {92, 110, 112, 113}) examinable(room, item);
 
-  passwordDoor(room, {.opener = "psHit36", .door = "door36", .needs = once("d92"),
+  passwordDoor(room, {.opener = "psHit36",
+                      .door = "door36",
+                      .needs = once("d92"),
                       .also = inTurn(set("d66"), takeAway(113))});
   exitDoor(room, "door36");
 }
@@ -161,7 +180,8 @@ void armShapes(Room& room, Clip& box) {
 void levels37(Room& room) {
   room.setUp(offers("object56", "object58"), targets("fireCage", "waterTank", "door37"));
   room.cupboard("matchBoxCupboard", "openMatchBoxCupboard", "object57");
-  room.script("fireCage", {{2, targets("fireCageHit")}, {3, targets("firee")}, {4, waits(300ms, 5)}});
+  room.script("fireCage",
+              {{2, targets("fireCageHit")}, {3, targets("firee")}, {4, waits(300ms, 5)}});
   room.script("waterTank", {{2, waits(300ms, 3)}, {3, offers("object59")}});
   room.script("fireCageShapeBox", {{1, armShapes}, {2, offers("object60")}});
   exitDoor(room, "door37");
@@ -178,7 +198,10 @@ void levels38(Room& room) {
   room.script("wheelScrewBox", {{1, targets("wheelScrewHit1", "wheelScrewHit2")},
                                 {4, targets("fitWheel1", "fitWheel2")}});
   opensPanel(room, room["clockStickBox"],
-             {.panel = "clockStickPanel", .code = 305, .opener = "openClockStickPanel", .roomCopy = "clockStickBox"});
+             {.panel = "clockStickPanel",
+              .code = 305,
+              .opener = "openClockStickPanel",
+              .roomCopy = "clockStickBox"});
   room.script("clockStickPanel", {{2, offers("object98")}});
   room.script("clockStickBox", {{2, offers("object98")}});
   exitDoor(room, "door38");
@@ -188,7 +211,8 @@ void levels38(Room& room) {
 void levels39(Room& room) {
   const auto moveWeightFunc = [](Room& here) { here["weight"].show(here.flags().raise("no")); };
   const auto armButtons = [=](Room& here, Clip& cupboard) {
-    for (Clip* key : cupboard.numbered("btn", 1, 4)) here.onFirstTap(*key, "moveWeightFunc", moveWeightFunc);
+    for (Clip* key : cupboard.numbered("btn", 1, 4))
+      here.onFirstTap(*key, "moveWeightFunc", moveWeightFunc);
   };
   const auto openDoor39 = [](Room& here) {
     here.onFirstTap(here["door39"], "openDoor392nd", show("door39", 2));
@@ -207,7 +231,10 @@ void levels40(Room& room) {
   room.script("panel105", {{1, targets("object105")}, {2, offers("object106", "object107")}});
   examinable(room, 105);
   opensPanel(room, room["cirPuz"],
-             {.panel = "circlePuzPanel", .code = 104, .opener = "openCirclePuzPanel", .roomCopy = "cirPuz"});
+             {.panel = "circlePuzPanel",
+              .code = 104,
+              .opener = "openCirclePuzPanel",
+              .roomCopy = "cirPuz"});
   circleTiles(room);
   room.script("cirPuz", {{5, waits(300ms, 6)}});
   exitDoor(room, "door40");
@@ -222,12 +249,25 @@ void levels41(Room& room) {
 
   opensPanel(room, room["cubeHit1"],
              {.panel = "cube1", .code = 102, .opener = "openCube1Panel", .roomCopy = "cubic1"});
-  steppingPanel(room, {.panel = "cube1", .prefix = "cub", .count = 3, .states = 3, .handler = "cubFunc1",
-                       .needs = once("d25"), .inRoom = dFunc14, .offers = "object80"});
+  steppingPanel(room, {.panel = "cube1",
+                       .prefix = "cub",
+                       .count = 3,
+                       .states = 3,
+                       .handler = "cubFunc1",
+                       .needs = once("d25"),
+                       .inRoom = dFunc14,
+                       .offers = "object80"});
   opensPanel(room, room["cubeHit2"],
              {.panel = "cube2", .code = 103, .opener = "openCube2Panel", .roomCopy = "cubic2"});
-  steppingPanel(room, {.panel = "cube2", .prefix = "cub", .first = 4, .count = 4, .states = 3, .handler = "cubFunc2",
-                       .needs = once("d26"), .inRoom = dFunc13, .offers = "object81"});
+  steppingPanel(room, {.panel = "cube2",
+                       .prefix = "cub",
+                       .first = 4,
+                       .count = 4,
+                       .states = 3,
+                       .handler = "cubFunc2",
+                       .needs = once("d26"),
+                       .inRoom = dFunc13,
+                       .offers = "object81"});
 
   room.script("panel75.joinKey1", {{2, targets("joinKey4")}, {3, offers("object82")}});
   examinable(room, 75);
@@ -236,7 +276,8 @@ void levels41(Room& room) {
 
 // The antiquary's loft. A Roman mosaic gives the combination.
 void levels42(Room& room) {
-  opensPanel(room, room["romanDes"], {.panel = "romanPanel300", .code = 300, .opener = "openPanel300"});
+  opensPanel(room, room["romanDes"],
+             {.panel = "romanPanel300", .code = 300, .opener = "openPanel300"});
   for (Clip* piece : room["romanPanel300"].numbered("cdl", 1, 25)) piece->setHandCursor(true);
   room.onTap(room["psCupboard42"], "openPsCupboard42", show("psCupboard42", 2));
   room.script("psCupboard42", {{2, opensDialLock("numPsHit42", "door42")}});
@@ -251,8 +292,12 @@ void levels43(Room& room) {
   room.setUp(targets("cupboard43"));
   room.cupboard("cabinet.numRefCupboard", "opennumRefCupboard", "object79");
   opensPanel(room, room["numRefHit"],
-             {.panel = "panel97", .code = 97, .opener = "openNumRefPanel", .opening = unguarded,
-              .closeTap = Pointer::press, .afterClosing = giveBack});
+             {.panel = "panel97",
+              .code = 97,
+              .opener = "openNumRefPanel",
+              .opening = unguarded,
+              .closeTap = Pointer::press,
+              .afterClosing = giveBack});
   room.script("cupboard43", {{6, opensDialLock("psGate43", "door43")}});
   exitDoor(room, "door43");
 }
@@ -260,7 +305,10 @@ void levels43(Room& room) {
 // The weaving loft. Four curves, set right, show the code beneath them.
 void levels44(Room& room) {
   opensPanel(room, room["curvePuz"],
-             {.panel = "panel96", .code = 96, .opener = "openCurvePanel", .opening = unguarded,
+             {.panel = "panel96",
+              .code = 96,
+              .opener = "openCurvePanel",
+              .opening = unguarded,
               .afterClosing = giveBack});
   curveBoxes(room);
   passwordDoor(room, {.opener = "psHit44", .door = "door44", .needs = is("d24")});
@@ -273,7 +321,8 @@ void levels45(Room& room) {
   room.onTap(room["knifeWindow"], "openKnifeWindow", when(once("d68"), show("knifeWindow", 2)));
   room.script("knifeWindow", {{2, waits(300ms, 3)}, {3, offers("object87")}});
   room.script("floor", {{1, targets("floorHit")}, {2, offers("object88")}});
-  room.script("wall", {{1, targets("redWall", "blueWall", "greenWall", "yellowWall", "orangeWall")}});
+  room.script("wall",
+              {{1, targets("redWall", "blueWall", "greenWall", "yellowWall", "orangeWall")}});
   passwordDoor(room, {.opener = "psHit45", .door = "door45", .needs = is("d73"), .digits = 5});
   lastExitDoor(room, "door45");
 }

@@ -23,7 +23,9 @@ class DefinitionReader::Node {
   Node& operator=(const Node&) = delete;
 
   const std::string& source() const { return source_; }
-  [[noreturn]] void fail(const std::string& fault) const { throw SceneError(source_ + ": " + fault); }
+  [[noreturn]] void fail(const std::string& fault) const {
+    throw SceneError(source_ + ": " + fault);
+  }
 
   template <typename Visitor>
   void forEachChild(Visitor visitor) const {
@@ -44,7 +46,8 @@ class DefinitionReader::Node {
   }
 
   bool isOff(const char* key) const {
-    const bool off = lua_getfield(lua_, index_, key) == LUA_TBOOLEAN && lua_toboolean(lua_, -1) == 0;
+    const bool off =
+        lua_getfield(lua_, index_, key) == LUA_TBOOLEAN && lua_toboolean(lua_, -1) == 0;
     lua_pop(lua_, 1);
     return off;
   }
@@ -99,7 +102,9 @@ class DefinitionReader::Node {
     const auto range = numbers("frames", 1, 2);
     if (range.empty()) return {};
     if (range.front() < 1 || range.back() < range.front()) fail("frames must be {first, last}");
-    const auto frame = [](double n) { return static_cast<int>(std::min<double>(n, FrameRange::openEnd)); };
+    const auto frame = [](double n) {
+      return static_cast<int>(std::min<double>(n, FrameRange::openEnd));
+    };
     return {frame(range.front()), frame(range.back())};
   }
 

@@ -101,7 +101,8 @@ class Scanner {
   bool skipTo(std::string_view text) {
     const std::size_t found = markup_.find(text, position_);
     if (found == std::string_view::npos) return false;
-    line_ += static_cast<int>(std::ranges::count(markup_.substr(position_, found - position_), '\n'));
+    line_ +=
+        static_cast<int>(std::ranges::count(markup_.substr(position_, found - position_), '\n'));
     position_ = found;
     return true;
   }

@@ -4,8 +4,8 @@
 
 namespace lockmere {
 
-std::vector<Clip*> enableButtons(const Clip& holder, std::string_view prefix, int count, Pointer tap,
-                                 const Handler& handler) {
+std::vector<Clip*> enableButtons(const Clip& holder, std::string_view prefix, int count,
+                                 Pointer tap, const Handler& handler) {
   std::vector<Clip*> buttons = holder.numbered(prefix, 1, count);
   for (Clip* button : buttons) {
     button->show(2);

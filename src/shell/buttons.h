@@ -10,8 +10,8 @@
 namespace lockmere {
 
 /// Unlocks the buttons `prefix`1 to `prefix``count`, and returns them.
-std::vector<Clip*> enableButtons(const Clip& holder, std::string_view prefix, int count, Pointer tap,
-                                 const Handler& handler);
+std::vector<Clip*> enableButtons(const Clip& holder, std::string_view prefix, int count,
+                                 Pointer tap, const Handler& handler);
 
 /// A handler that opens an address outside the game.
 Handler linkTo(Lockmere& game, std::string name, std::string url);

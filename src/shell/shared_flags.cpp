@@ -43,12 +43,22 @@ void refreshfun(Flags& flags) {
       "h1..6",            // items used in rooms 1 to 25
       "d1..94",           // steps done, mostly in rooms 26 to 45
       "arrFreeVar1..10",  // the keypad has opened this room's door
-      "ee1", "ee2",       // room 16's door is opening; room 38's sticks are solved
-      "aa1",              // room 36's gnome has met the flame
-      "bluePaintVar", "redPaintVar", "yellowPaintVar", "greenPaintVar", "orangePaintVar",
-      "starVar", "squareVar", "circleVar", "pentagonVar",
-      "gamestart", "gamestart1",  // the storage device is armed for stage 2, for stage 3
-      "use1..10", "th1..25",      // its items used and taken
+      "ee1",
+      "ee2",  // room 16's door is opening; room 38's sticks are solved
+      "aa1",  // room 36's gnome has met the flame
+      "bluePaintVar",
+      "redPaintVar",
+      "yellowPaintVar",
+      "greenPaintVar",
+      "orangePaintVar",
+      "starVar",
+      "squareVar",
+      "circleVar",
+      "pentagonVar",
+      "gamestart",
+      "gamestart1",  // the storage device is armed for stage 2, for stage 3
+      "use1..10",
+      "th1..25",  // its items used and taken
   });
   flags.resetCounters({
       "bcout",  // wheels fitted in room 15

@@ -13,7 +13,8 @@ std::filesystem::path makeTemporaryFolder() {
   return name;
 }
 
-Cockpit::Cockpit(SceneLibrary& scenes, std::uint32_t seed, const std::filesystem::path& recordFolder)
+Cockpit::Cockpit(SceneLibrary& scenes, std::uint32_t seed,
+                 const std::filesystem::path& recordFolder)
     : scenes_(scenes),
       ownsFolder_(recordFolder.empty()),
       folder_(ownsFolder_ ? makeTemporaryFolder() : recordFolder),

@@ -53,7 +53,9 @@ class Cockpit : private Audio, private Store, private AdNetwork, private Device 
   void showBanner(std::string_view, int, int) override { note("ad:banner"); }
   void request(Format format, std::string_view) override { show(format); }
   bool isReady(Format) const override { return false; }
-  void show(Format format) override { note(format == Format::video ? "ad:video" : "ad:interstitial"); }
+  void show(Format format) override {
+    note(format == Format::video ? "ad:video" : "ad:interstitial");
+  }
 
   void keepAwake() override {}
   void fillScreen() override {}

@@ -39,7 +39,8 @@ void Hand::enterLevel(int stage, int level) {
   tapOnStrip(numberedName("stage", stage), "nextlevel");
   tapOnStrip(numberedName(stage == 2 ? "leve" : "l", level), stage == 1 ? "nextBtn1" : "nextlevel");
   wait(500ms);
-  if (!cockpit_.game().screen().starts_with("game")) throw Refusal("wanted an open level, found it locked");
+  if (!cockpit_.game().screen().starts_with("game"))
+    throw Refusal("wanted an open level, found it locked");
 }
 
 void Hand::tapOnStrip(const std::string& button, const std::string& nextArrow) {
@@ -53,7 +54,8 @@ void Hand::tapOnStrip(const std::string& button, const std::string& nextArrow) {
 void Hand::select(int item) {
   const ItemBar* bar = cockpit_.game().host().bar();
   if (!bar || !bar->holds(item)) {
-    throw Refusal("wanted item " + std::to_string(item) + " in the bar, found " + probe(cockpit_, "bar"));
+    throw Refusal("wanted item " + std::to_string(item) + " in the bar, found " +
+                  probe(cockpit_, "bar"));
   }
   const std::string icon = bar->icon(item).path();
   for (const char* arrow : {"prevInv", "prevInv", "nextInv"}) {
@@ -63,23 +65,38 @@ void Hand::select(int item) {
 }
 
 void Hand::turn(const std::string& clip, int frame, const std::string& button) {
-  const Clip& turned = clip == button ? *reach().aimAt(clip).clip : reach().resolve(clip);
-  for (int taps = 0; turned.frame() != frame; ++taps) {
-    if (taps == turned.length()) {
-      throw Refusal("wanted " + clip + " on frame " + std::to_string(frame) + ", found it on " +
-                    std::to_string(turned.frame()));
+  turn(clip == button ? *reach().aimAt(clip).clip : reach().resolve(clip), frame, button);
+}
+
+void Hand::dial(const std::string& prefix, const std::vector<int>& frames) {
+  // They are all found first, since a lock may vanish before its last dials have been looked at.
+  const std::vector<const Clip*> dials = reachable(prefix, frames.size());
+  for (std::size_t k = 0; k < dials.size(); ++k) turn(*dials[k], frames[k], dials[k]->path());
+}
+
+void Hand::turn(const Clip& clip, int frame, const std::string& button) {
+  for (int taps = 0; clip.frame() != frame; ++taps) {
+    if (taps == clip.length()) {
+      throw Refusal("wanted " + clip.path() + " on frame " + std::to_string(frame) +
+                    ", found it on " + std::to_string(clip.frame()));
     }
     tap(button);
   }
 }
 
-void Hand::order(const std::string& prefix) {
-  constexpr int tileCount = 9;
-  std::vector<const Clip*> tiles;
-  for (int k = 1; k <= tileCount; ++k) tiles.push_back(reach().aimAt(numberedName(prefix, k)).clip);
+std::vector<const Clip*> Hand::reachable(const std::string& prefix, std::size_t count) const {
+  std::vector<const Clip*> clips;
+  while (clips.size() < count) {
+    clips.push_back(reach().aimAt(prefix + std::to_string(clips.size() + 1)).clip);
+  }
+  return clips;
+}
 
-  for (int swaps = 0; swaps < 2 * tileCount; ++swaps) {
-    const auto wrong = std::ranges::find_if(tiles, [](const Clip* tile) { return tile->frame() != tile->number(); });
+void Hand::order(const std::string& prefix) {
+  const std::vector<const Clip*> tiles = reachable(prefix, 9);
+  for (std::size_t swaps = 0; swaps < 2 * tiles.size(); ++swaps) {
+    const auto wrong = std::ranges::find_if(
+        tiles, [](const Clip* tile) { return tile->frame() != tile->number(); });
     if (wrong == tiles.end()) return;
     const int piece = (*wrong)->frame();
     tap((*wrong)->path());

@@ -13,7 +13,8 @@ namespace lockmere::pilot {
 class Hand {
  public:
   /// A hand that minds fingertips refuses to tap a clip that offers it less than 72 x 72.
-  Hand(Cockpit& cockpit, bool mindsFingertips) : cockpit_(cockpit), mindsFingertips_(mindsFingertips) {}
+  Hand(Cockpit& cockpit, bool mindsFingertips)
+      : cockpit_(cockpit), mindsFingertips_(mindsFingertips) {}
 
   Reach reach() const { return Reach(director().root()); }
   Point aimAt(const std::string& path) const;
@@ -27,12 +28,16 @@ class Hand {
   void select(int item);
   /// Taps a button until a clip shows a frame.
   void turn(const std::string& clip, int frame, const std::string& button);
+  /// Turns the dials `prefix`1 onward to the given frames.
+  void dial(const std::string& prefix, const std::vector<int>& frames);
   /// Swaps the tiles `prefix`1 to `prefix`9 until each shows its own piece.
   void order(const std::string& prefix);
 
  private:
   Director& director() const { return cockpit_.game().director(); }
   void tapOnStrip(const std::string& button, const std::string& nextArrow);
+  void turn(const Clip& clip, int frame, const std::string& button);
+  std::vector<const Clip*> reachable(const std::string& prefix, std::size_t count) const;
 
   Cockpit& cockpit_;
   bool mindsFingertips_;

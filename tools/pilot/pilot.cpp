@@ -24,8 +24,8 @@ bool parse(const std::string& word, T& number) {
 std::shared_ptr<const ClipDefinition> outlinesOf(const std::vector<Target>& targets) {
   std::ostringstream svg;
   for (const auto& [clip, point, rect] : targets) {
-    svg << R"(<rect fill="none" stroke="#0f0" stroke-width="2" x=")" << rect.x << "\" y=\"" << rect.y
-        << "\" width=\"" << rect.width << "\" height=\"" << rect.height << "\"/>";
+    svg << R"(<rect fill="none" stroke="#0f0" stroke-width="2" x=")" << rect.x << "\" y=\""
+        << rect.y << "\" width=\"" << rect.width << "\" height=\"" << rect.height << "\"/>";
   }
   const auto picture = std::make_shared<const Picture>(Picture{.markup = svg.str()});
   return std::make_shared<ClipDefinition>(ClipDefinition{.layers = {{.content = picture}}});
@@ -67,7 +67,8 @@ struct Pilot::Command {
 const std::vector<Pilot::Command>& Pilot::commands() {
   using A = const Arguments&;
   static const std::vector<Command> table{
-      {"level", 2, 2, [](Pilot& p, A a) { p.hand_.enterLevel(wholeNumberIn(a[0]), wholeNumberIn(a[1])); }},
+      {"level", 2, 2,
+       [](Pilot& p, A a) { p.hand_.enterLevel(wholeNumberIn(a[0]), wholeNumberIn(a[1])); }},
       {"tap", 1, 2, &Pilot::tap},
       {"press", 1, 1, [](Pilot& p, A a) { p.director().press(p.hand_.aimAt(a[0])); }},
       {"release", 1, 1, [](Pilot& p, A a) { p.director().release(p.hand_.aimAt(a[0])); }},
@@ -75,7 +76,9 @@ const std::vector<Pilot::Command>& Pilot::commands() {
       {"wait", 1, 1, [](Pilot& p, A a) { p.hand_.wait(wholeNumberIn(a[0]) * 1ms); }},
       {"back", 0, 0, [](Pilot& p, A) { p.cockpit_.game().handleKeys(); }},
       {"shake", 3, 3,
-       [](Pilot& p, A a) { p.cockpit_.game().onAcceleration({numberIn(a[0]), numberIn(a[1]), numberIn(a[2])}); }},
+       [](Pilot& p, A a) {
+         p.cockpit_.game().onAcceleration({numberIn(a[0]), numberIn(a[1]), numberIn(a[2])});
+       }},
       {"activate", 0, 0, [](Pilot& p, A) { p.cockpit_.game().onActivate(); }},
       {"deactivate", 0, 0, [](Pilot& p, A) { p.cockpit_.game().onDeactivate(); }},
       {"expect", 1, many, &Pilot::expect},
@@ -89,13 +92,13 @@ const std::vector<Pilot::Command>& Pilot::commands() {
          p.hand_.select(wholeNumberIn(a[0]));
          p.hand_.tap(a[1]);
        }},
-      {"turn", 2, 3, [](Pilot& p, A a) { p.hand_.turn(a[0], wholeNumberIn(a[1]), a.size() == 3 ? a[2] : a[0]); }},
+      {"turn", 2, 3,
+       [](Pilot& p, A a) { p.hand_.turn(a[0], wholeNumberIn(a[1]), a.size() == 3 ? a[2] : a[0]); }},
       {"dial", 2, many,
        [](Pilot& p, A a) {
-         for (std::size_t k = 1; k < a.size(); ++k) {
-           const std::string dial = a[0] + std::to_string(k);
-           p.hand_.turn(dial, wholeNumberIn(a[k]), dial);
-         }
+         std::vector<int> frames;
+         std::transform(a.begin() + 1, a.end(), std::back_inserter(frames), wholeNumberIn);
+         p.hand_.dial(a[0], frames);
        }},
       {"type", 2, 2,
        [](Pilot& p, A a) {
@@ -118,7 +121,8 @@ void Pilot::obey(const Line& line) {
   const auto command = std::ranges::find(commands(), name, &Command::name);
   if (command == commands().end()) throw Refusal("wanted a command, found " + name);
   if (arguments.size() < command->fewest || arguments.size() > command->most) {
-    throw Refusal("wanted other arguments for " + name + ", found " + std::to_string(arguments.size()));
+    throw Refusal("wanted other arguments for " + name + ", found " +
+                  std::to_string(arguments.size()));
   }
   command->run(*this, arguments);
   cockpit_.checkFaults();

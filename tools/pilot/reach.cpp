@@ -70,7 +70,8 @@ Reach::Reach(Clip& root) : root_(root) {
     cover(exposed_, area.rect);
     exposed_.push_back(area);
   }
-  std::erase_if(exposed_, [](const TouchArea& area) { return area.rect.width < 2 || area.rect.height < 2; });
+  std::erase_if(exposed_,
+                [](const TouchArea& area) { return area.rect.width < 2 || area.rect.height < 2; });
 }
 
 std::optional<Target> Reach::of(Clip& clip) const {

@@ -39,7 +39,8 @@ class Stumbler {
     for (int move = 0; move < moves && !hasLeftLevel(); ++move) makeRandomMove();
 
     for (int round = 1; round <= mostRounds && !hasLeftLevel(); ++round) {
-      for (auto line = walkthrough.begin() + 1; line != walkthrough.end() && !hasLeftLevel(); ++line) {
+      for (auto line = walkthrough.begin() + 1; line != walkthrough.end() && !hasLeftLevel();
+           ++line) {
         attempt(*line);
       }
       perform({{}, {"wait", "2000"}});
@@ -100,7 +101,8 @@ class Stumbler {
   }
 
   void noteAndCheck(const Line& line) {
-    for (const std::string& word : line.words) log_ << word << (&word == &line.words.back() ? '\n' : ' ');
+    for (const std::string& word : line.words)
+      log_ << word << (&word == &line.words.back() ? '\n' : ' ');
     if (const ItemBar* bar = pilot_.cockpit().game().host().bar()) requireSound(*bar);
   }
 

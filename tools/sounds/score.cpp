@@ -64,7 +64,9 @@ constexpr auto bars = std::to_array<Bar>({
 
 }  // namespace
 
-std::span<const Bar> waltz() { return bars; }
+std::span<const Bar> waltz() {
+  return bars;
+}
 
 double pitchOf(std::string_view name) {
   constexpr std::string_view keyboard = "C.D.EF.G.A.B";

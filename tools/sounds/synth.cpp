@@ -9,7 +9,9 @@ namespace {
 
 constexpr double minus60Decibels = 0.001;
 
-double radiansPerFrame(double hertz) { return 2 * std::numbers::pi * hertz / sampleRate; }
+double radiansPerFrame(double hertz) {
+  return 2 * std::numbers::pi * hertz / sampleRate;
+}
 
 /// Adds a sine that shrinks by the factor `sustain` each frame. It is worked out by recurrence,
 /// which is several times faster than std::sin. Pitches too high to sample are left out.
@@ -28,7 +30,9 @@ void addSine(Signal& signal, double hertz, double gain, double sustain) {
 }
 
 /// The factor per frame that loses 60 dB in `seconds`.
-double sustainFor(double seconds) { return std::pow(minus60Decibels, 1 / (seconds * sampleRate)); }
+double sustainFor(double seconds) {
+  return std::pow(minus60Decibels, 1 / (seconds * sampleRate));
+}
 
 /// An S-curve that rises from 0 to 1 while `frame` goes from 0 to `length`.
 double ease(std::size_t frame, std::size_t length) {

@@ -17,7 +17,9 @@ constexpr std::size_t toFrames(double seconds) {
   return static_cast<std::size_t>(seconds * sampleRate + 0.5);
 }
 
-constexpr double toSeconds(std::size_t frames) { return static_cast<double>(frames) / sampleRate; }
+constexpr double toSeconds(std::size_t frames) {
+  return static_cast<double>(frames) / sampleRate;
+}
 
 /// Seeded chance that is the same with every standard library, which the distributions are not.
 class Random {
