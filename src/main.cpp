@@ -84,7 +84,9 @@ class Application : private InputListener {
 
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) window_.exit();
-    if (event.type == SDL_RENDER_DEVICE_RESET) window_.painter().forget();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+      window_.painter().forget();
+    }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       window_.painter().invalidate();
     }

@@ -73,8 +73,3 @@ function item_bar(name)
     }
   end
 end
-
--- A prop that fills the screen, in strips, so that several threads can rasterise it.
-function panorama(name)
-  return each(6, function(strip) return prop(name) { crop = { 0, 120 * (strip - 1), 1280, 120 } } end)
-end

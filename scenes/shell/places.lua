@@ -30,7 +30,7 @@ end
 -- still come in from the right, its holder is mirrored and small, and each card undoes both.
 local strip_scale = 0.34
 local stage_select = {
-  panorama "place-map",
+  prop "place-map" { crop = screen },
   text("Choose a place", { at = { 640, 66 }, size = 46 }),
   clip "coml" {
     at = { 310, 0 }, scale = { -strip_scale, 1 },
@@ -82,7 +82,7 @@ end
 
 local function level_page(place, buttons, back, next)
   return {
-    panorama(place.picture),
+    prop(place.picture) { crop = screen },
     plate { at = board, size = { 740, 470 }, opacity = 0.8 },
     plate { at = { board[1], 68 }, size = { 380, 80 }, corner = 40 },
     text(place.name, { at = { board[1], 68 }, size = 42 }),

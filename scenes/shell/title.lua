@@ -11,14 +11,14 @@ return {
   },
 
   start_page = {
-    panorama "title-picture",
+    prop "title-picture" { crop = screen },
     prop "title-lettering" { at = { 370, 165 } },
     wide_button "play_btn" { at = { 370, 350 }, size = { 300, 100 }, sign = "play", label = "Play", bright = true },
     wide_button "Rate_mc" { at = { 1160, 660 }, size = { 190, 76 }, sign = "star", label = "Rate" },
   },
 
   end_page = {
-    panorama "end-picture",
+    prop "end-picture" { crop = screen },
     text("You found the way out", { at = { 412, 94 }, size = 60, tint = ink.shade, alpha = 0.4 }),
     text("You found the way out", { at = { 410, 90 }, size = 60, tint = ink.light }),
     wide_button "replay_btn" { at = { 176, 562 }, size = { 280, 80 }, sign = "again", label = "Play again", bright = true },

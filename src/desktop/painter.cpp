@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/rasteriser.h"
+#include "desktop/sdl.h"
 
 namespace lockmere {
 namespace {
@@ -18,10 +19,10 @@ SDL_Rect pixelsOf(const Rect& rect) {
 }
 
 SDL_Texture* upload(SDL_Renderer& renderer, const Raster& raster) {
-  if (raster.pixels.empty()) return nullptr;
+  if (!raster.pixels) return nullptr;
   SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
-  SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+  SDL_UpdateTexture(texture, nullptr, raster.pixels.get(), raster.width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return texture;
@@ -46,12 +47,15 @@ SDL_Point Painter::size() const {
 
 bool Painter::paint(DisplayList list) {
   if (list == painted_) return false;
+  const auto firstChange = std::ranges::mismatch(list, painted_).in1 - list.begin();
   painted_ = std::move(list);
   ++frame_;
   prepare(painted_);
-  SDL_SetRenderDrawColor(&renderer_, 0x12, 0x0c, 0x26, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(&renderer_);
-  for (const Sprite& sprite : painted_) draw(sprite);
+
+  const std::span<const Sprite> sprites(painted_);
+  updateStill(sprites, static_cast<std::size_t>(firstChange));
+  SDL_RenderCopy(&renderer_, still_.get(), nullptr, nullptr);
+  for (const Sprite& sprite : sprites.subspan(stillSprites_.size())) draw(sprite);
   SDL_RenderFlush(&renderer_);
   evict();
   return true;
@@ -59,7 +63,28 @@ bool Painter::paint(DisplayList list) {
 
 void Painter::forget() {
   cache_.clear();
+  still_.reset();
   invalidate();
+}
+
+void Painter::updateStill(std::span<const Sprite> sprites, std::size_t unchanged) {
+  const auto [width, height] = size();
+  const bool fits = still_ && width == stillSize_.x && height == stillSize_.y;
+  if (!fits) {
+    still_.reset(orThrow(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height),
+                         "cannot paint"));
+    stillSize_ = {width, height};
+  }
+  SDL_SetRenderTarget(&renderer_, still_.get());
+  if (!fits || std::ranges::mismatch(stillSprites_, sprites).in1 != stillSprites_.end()) {
+    stillSprites_.clear();
+    SDL_SetRenderDrawColor(&renderer_, 0x12, 0x0c, 0x26, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer_);
+  }
+  while (stillSprites_.size() < unchanged)
+    draw(stillSprites_.emplace_back(sprites[stillSprites_.size()]));
+  SDL_SetRenderTarget(&renderer_, nullptr);
 }
 
 void Painter::prepare(const DisplayList& list) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 
 #include "clip/display_list.h"
@@ -36,6 +37,7 @@ class Painter {
   };
 
   void prepare(const DisplayList& list);
+  void updateStill(std::span<const Sprite> sprites, std::size_t unchanged);
   void draw(const Sprite& sprite);
   void evict();
 
@@ -43,6 +45,11 @@ class Painter {
   std::unordered_map<Look, Texture, LookHash> cache_;
   DisplayList painted_;
   long frame_ = 0;
+
+  /// The hindmost sprites, as far as they have not been changing, composed once and for all.
+  Owned<SDL_Texture, SDL_DestroyTexture> still_;
+  SDL_Point stillSize_{};
+  DisplayList stillSprites_;
 };
 
 }  // namespace lockmere

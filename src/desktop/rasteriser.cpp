@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <span>
 #include <sstream>
 #include <thread>
 
+#include "desktop/halo.h"
 #include "desktop/owned.h"
 
 namespace lockmere {
@@ -54,12 +56,29 @@ Rect inkOf(const PlacedPicture& placed) {
   return Rect{ink.x, ink.y, ink.width, ink.height}.grown(2);  // Curves are measured only roughly.
 }
 
-void paint(const PlacedPicture& placed, Raster& raster) {
+/// Some whole rows of a raster: a large picture is drawn in several of these at once.
+struct Band {
+  const Look* look;
+  Raster* raster;
+  int top = 0;
+  int height = 0;
+
+  std::span<std::uint32_t> pixels() const {
+    const auto width = static_cast<std::size_t>(raster->width);
+    return {raster->pixels.get() + width * static_cast<std::size_t>(top),
+            width * static_cast<std::size_t>(height)};
+  }
+};
+
+void paint(const PlacedPicture& placed, const Band& band) {
+  const Raster& raster = *band.raster;
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32, raster.width,
-      raster.height, raster.width * 4));
+      reinterpret_cast<unsigned char*>(band.pixels().data()), CAIRO_FORMAT_ARGB32, raster.width,
+      band.height, raster.width * 4));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  const Rect view = raster.rect();
+  Rect view = raster.rect();
+  view.y += band.top;
+  view.height = band.height;
   const RsvgRectangle viewport{0, 0, view.width, view.height};
   GError* error = nullptr;
   require(rsvg_handle_render_document(documentOf(placed, view).get(), cairo.get(), &viewport,
@@ -67,7 +86,7 @@ void paint(const PlacedPicture& placed, Raster& raster) {
           error, *placed.picture);
 }
 
-void unpremultiply(std::vector<std::uint32_t>& pixels) {
+void unpremultiply(std::span<std::uint32_t> pixels) {
   static constexpr auto reciprocals = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t alpha = 1; alpha < 256; ++alpha) table[alpha] = 255 * 65536 / alpha;
@@ -83,63 +102,26 @@ void unpremultiply(std::vector<std::uint32_t>& pixels) {
   }
 }
 
-/// Blurs each row with a box, and writes the rows out as columns: twice makes one full pass.
-std::vector<float> blurAndTranspose(const std::vector<float>& rows, std::size_t width,
-                                    std::size_t radius) {
-  const std::size_t height = rows.size() / width;
-  const float share = 1 / static_cast<float>(2 * radius + 1);
-  std::vector<float> columns(rows.size());
-  for (std::size_t y = 0; y < height; ++y) {
-    const float* row = &rows[y * width];
-    float sum = 0;
-    for (std::size_t x = 0; x < width + radius; ++x) {
-      if (x < width) sum += row[x];
-      if (x > 2 * radius) sum -= row[x - 2 * radius - 1];
-      if (x >= radius) columns[(x - radius) * height + y] = sum * share;
-    }
-  }
-  return columns;
-}
-
-std::size_t radiusOf(const Glow& glow) {
-  return static_cast<std::size_t>(glow.blur / 2);
-}
-
-void turnIntoHalo(Raster& raster, const Glow& glow) {
-  std::vector<float> coverage(raster.pixels.size());
-  std::ranges::transform(raster.pixels, coverage.begin(),
-                         [](std::uint32_t pixel) { return static_cast<float>(pixel >> 24); });
-  for (int pass = 0; pass < glow.quality; ++pass) {
-    for (const int side : {raster.width, raster.height}) {
-      coverage = blurAndTranspose(coverage, static_cast<std::size_t>(side), radiusOf(glow));
-    }
-  }
-  std::ranges::transform(coverage, raster.pixels.begin(), [&](float alpha) {
-    return static_cast<std::uint32_t>(std::clamp(alpha * glow.strength, 0.0, 255.0)) << 24 |
-           0xffffff;
-  });
-}
-
-Raster rasterOf(const Look& look, const Rect& reach) {
+/// A raster of the right place and size, with its pixels not yet set.
+Raster blankFor(const Look& look, const Rect& reach) {
   Rect ink;
   for (const PlacedPicture& placed : look.pictures) ink = ink.joined(inkOf(placed));
   if (ink.isEmpty()) return {};
 
-  if (look.glow) ink = ink.grown(static_cast<double>(radiusOf(*look.glow)) * look.glow->quality);
+  if (look.glow) ink = ink.grown(spreadOf(*look.glow));
   const Rect bounds = reach.overlap(Rect::fromEdges(
       std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()), std::ceil(ink.bottom())));
   if (bounds.isEmpty()) return {};
+  return {static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.width),
+          static_cast<int>(bounds.height),
+          std::make_unique_for_overwrite<Raster::Pixels>(
+              static_cast<std::size_t>(bounds.width * bounds.height))};
+}
 
-  Raster raster{static_cast<int>(bounds.x), static_cast<int>(bounds.y),
-                static_cast<int>(bounds.width), static_cast<int>(bounds.height)};
-  raster.pixels.resize(static_cast<std::size_t>(bounds.width * bounds.height));
-  for (const PlacedPicture& placed : look.pictures) paint(placed, raster);
-  if (look.glow) {
-    turnIntoHalo(raster, *look.glow);
-  } else {
-    unpremultiply(raster.pixels);
-  }
-  return raster;
+void draw(const Band& band) {
+  std::ranges::fill(band.pixels(), 0);
+  for (const PlacedPicture& placed : band.look->pictures) paint(placed, band);
+  if (!band.look->glow) unpremultiply(band.pixels());
 }
 
 bool hasLettering(const Look& look) {
@@ -153,31 +135,55 @@ bool hasLettering(const Look& look) {
   });
 }
 
+std::size_t cores() {
+  return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+/// Does a job for each band, on all cores. Every thread that letters must load the fonts anew, so
+/// lettering stays on this one.
+void inParallel(std::vector<Band> bands, const std::function<void(const Band&)>& job) {
+  const auto lettered = std::ranges::stable_partition(
+      bands, [](const Band& band) { return !hasLettering(*band.look); });
+  const std::size_t plain = bands.size() - lettered.size();
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < plain; i = next++) job(bands[i]);
+  };
+  std::vector<std::future<void>> workers;
+  while (workers.size() + 1 < std::min(bands.size(), cores())) {
+    workers.push_back(std::async(std::launch::async, work));
+  }
+  std::ranges::for_each(lettered, job);
+  work();
+  for (auto& worker : workers) worker.get();
+}
+
+std::vector<Band> bandsOf(const std::vector<Band>& wholes) {
+  constexpr int smallestBand = 50'000;  // pixels
+  std::vector<Band> bands;
+  for (const auto& [look, raster, top, height] : wholes) {
+    const int most = hasLettering(*look) ? 1 : static_cast<int>(cores());
+    const int count = std::clamp(raster->width * raster->height / smallestBand, 1, most);
+    const int rows = (raster->height + count - 1) / count;
+    for (int row = 0; row < raster->height; row += rows) {
+      bands.push_back({look, raster, row, std::min(rows, raster->height - row)});
+    }
+  }
+  return bands;
+}
+
 }  // namespace
 
 std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach) {
-  // Every thread that letters must load the fonts anew, so lettering stays on this one.
-  std::vector<std::size_t> lettered;
-  std::vector<std::size_t> plain;
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    (hasLettering(*looks[i]) ? lettered : plain).push_back(i);
-  }
-
   std::vector<Raster> rasters(looks.size());
-  std::atomic<std::size_t> next = 0;
-  const auto drawPlain = [&] {
-    for (std::size_t i = next++; i < plain.size(); i = next++) {
-      rasters[plain[i]] = rasterOf(*looks[plain[i]], reach);
-    }
-  };
-  std::vector<std::future<void>> workers;
-  while (workers.size() + 1 <
-         std::min<std::size_t>(looks.size(), std::thread::hardware_concurrency())) {
-    workers.push_back(std::async(std::launch::async, drawPlain));
+  std::vector<Band> wholes;
+  for (std::size_t i = 0; i < looks.size(); ++i) wholes.push_back({looks[i], &rasters[i]});
+
+  inParallel(wholes, [&](const Band& whole) { *whole.raster = blankFor(*whole.look, reach); });
+  inParallel(bandsOf(wholes), draw);
+  for (const Band& whole : wholes) {
+    if (whole.look->glow) turnIntoHalo(*whole.raster, *whole.look->glow);
   }
-  for (const std::size_t i : lettered) rasters[i] = rasterOf(*looks[i], reach);
-  drawPlain();
-  for (auto& worker : workers) worker.get();
   return rasters;
 }
 

@@ -33,6 +33,10 @@ Window::Sdl::Sdl() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#ifdef __LINUX__
+  // Wayland cannot work without this folder, and would say so on stderr before we can.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");

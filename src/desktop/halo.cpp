@@ -1,0 +1,58 @@
+#include "desktop/halo.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+namespace lockmere {
+namespace {
+
+/// How much of each pixel is covered, from 0 to 255 x 256.
+using Coverage = std::vector<std::uint16_t>;
+
+int radiusOf(const Glow& glow) {
+  return static_cast<int>(glow.blur / 2);
+}
+
+/// A box blur along one axis, whose neighbours lie `stride` apart. Rows run into one another at
+/// their ends, which does no harm: the raster's margin is as wide as the halo spreads.
+void blur(const Coverage& from, Coverage& to, std::size_t stride, std::size_t radius) {
+  const std::size_t reach = radius * stride;
+  const auto share = static_cast<std::uint16_t>(65535 / (2 * radius + 1));
+  std::ranges::fill(to, 0);
+  for (std::size_t offset = 0; offset <= 2 * reach; offset += stride) {
+    const std::size_t first = offset < reach ? reach - offset : 0;
+    const std::size_t last = to.size() - (offset > reach ? std::min(offset - reach, to.size()) : 0);
+    for (std::size_t i = first; i < last; ++i) {
+      to[i] = static_cast<std::uint16_t>(to[i] +
+                                         (std::uint32_t{from[i + offset - reach]} * share >> 16));
+    }
+  }
+}
+
+}  // namespace
+
+int spreadOf(const Glow& glow) {
+  return radiusOf(glow) * glow.quality;
+}
+
+void turnIntoHalo(Raster& raster, const Glow& glow) {
+  const auto width = static_cast<std::size_t>(raster.width);
+  const auto radius = static_cast<std::size_t>(radiusOf(glow));
+  const std::span pixels(raster.pixels.get(), width * static_cast<std::size_t>(raster.height));
+  Coverage coverage(pixels.size());
+  Coverage halfway(pixels.size());
+  std::ranges::transform(pixels, coverage.begin(), [](std::uint32_t pixel) {
+    return static_cast<std::uint16_t>(pixel >> 16 & 0xff00);
+  });
+  for (int pass = 0; pass < glow.quality; ++pass) {
+    blur(coverage, halfway, 1, radius);
+    blur(halfway, coverage, width, radius);
+  }
+  const auto strength = static_cast<std::uint32_t>(glow.strength * 256);
+  std::ranges::transform(coverage, pixels.begin(), [&](std::uint32_t covered) {
+    return std::min(covered * strength >> 16, 255U) << 24 | 0xffffff;
+  });
+}
+
+}  // namespace lockmere

@@ -1,0 +1,132 @@
+// Times the frames of every walkthrough with the software renderer, against a yardstick Y: the time
+// that librsvg takes to draw one whole room at 1280x720.
+// usage: lockmere-benchmark YARDSTICK.svg WALKTHROUGH...
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+#include "desktop/folders.h"
+#include "pilot/pilot.h"
+
+namespace lockmere {
+namespace {
+
+/// Each level is played this often, and each frame counts with its best time, so that the figures
+/// are the game's and not those of whatever else the machine was doing.
+constexpr int repeats = 3;
+
+struct Sample {
+  double milliseconds;
+  std::string place;
+};
+
+struct Timings {
+  std::vector<Sample> entries;
+  std::vector<Sample> taps;
+  std::vector<Sample> moving;
+};
+
+double millisecondsFor(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double yardstick(const char* file) {
+  const Owned<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_file(file, nullptr));
+  if (!svg) throw std::runtime_error(std::string("cannot read ") + file);
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, 1280, 720};
+  std::vector<double> times(15);
+  std::ranges::generate(times, [&] {
+    return millisecondsFor(
+        [&] { rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, nullptr); });
+  });
+  return std::ranges::min(times);
+}
+
+/// Plays a level with nothing cached. The step that leaves it is the next screen's entry, not a
+/// tap.
+Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
+  pilot::Pilot pilot(scenes, {}, std::cout);
+  Canvas canvas(1280, 720);
+  Timings timings;
+  const Clip* room = nullptr;
+  const auto time = [&](std::vector<Sample>& samples, const pilot::Line& line,
+                        const Callback& step) {
+    bool hasPainted = false;
+    const double milliseconds = millisecondsFor([&] {
+      step();
+      hasPainted = canvas.paint(pilot.cockpit().game().director().root());
+    });
+    if (!room) room = pilot.cockpit().game().host().bgClip();
+    if (hasPainted && room == pilot.cockpit().game().host().bgClip())
+      samples.push_back({milliseconds, line.place});
+  };
+  for (const pilot::Line& line : script) {
+    if (line.words[0] != "wait") {
+      time(line.words[0] == "level" ? timings.entries : timings.taps, line,
+           [&] { pilot.obey(line); });
+      continue;
+    }
+    for (Time left = pilot::wholeNumberIn(line.words[1]) * 1ms; left > 0ms; left -= displayFrame) {
+      time(timings.moving, line, [&] { pilot.hand().wait(std::min(left, displayFrame)); });
+    }
+  }
+  return timings;
+}
+
+void report(const char* what, std::vector<Sample> samples, double y) {
+  if (samples.empty()) return;
+  std::ranges::sort(samples, {}, &Sample::milliseconds);
+  const auto at = [&](std::size_t percent) {
+    return samples[(samples.size() - 1) * percent / 100].milliseconds / y;
+  };
+  std::cout << what << ": median " << at(50) << " Y, 95% " << at(95) << " Y, worst " << at(100)
+            << " Y (" << samples.back().place << "), of " << samples.size() << '\n';
+}
+
+void measure(const char* yardstickFile, const std::vector<std::filesystem::path>& walkthroughs) {
+  const double y = yardstick(yardstickFile);
+  SceneLibrary scenes(dataFolder() / "scenes");
+  Timings all;
+  for (const auto& walkthrough : walkthroughs) {
+    std::ifstream file(walkthrough);
+    const auto script = pilot::readScript(file, walkthrough.filename());
+    std::vector<Timings> runs(repeats);
+    std::ranges::generate(runs, [&] { return play(scenes, script); });
+    for (const auto kind : {&Timings::entries, &Timings::taps, &Timings::moving}) {
+      for (std::size_t i = 0; i < (runs[0].*kind).size(); ++i) {
+        const auto timeIn = [&](const Timings& run) { return (run.*kind).at(i).milliseconds; };
+        (all.*kind).push_back(((*std::ranges::min_element(runs, {}, timeIn)).*kind)[i]);
+      }
+    }
+  }
+  std::cout << std::fixed << std::setprecision(2) << "Y = " << y << " ms\n";
+  report("Entering a room, nothing cached (aim: median 2, worst 3)", all.entries, y);
+  report("From a tap to its frame (aim: 0.5)", all.taps, y);
+  report("A frame while something moves (aim: 0.5)", all.moving, y);
+}
+
+}  // namespace
+}  // namespace lockmere
+
+int main(int argc, char** argv) {
+  try {
+    if (argc < 3)
+      throw std::runtime_error("usage: lockmere-benchmark YARDSTICK.svg WALKTHROUGH...");
+    lockmere::measure(argv[1], {argv + 2, argv + argc});
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  }
+}

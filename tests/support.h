@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "desktop/folders.h"
+#include "pilot/pilot.h"
+
+namespace lockmere {
+
+/// A folder that is gone again when the test ends.
+class Scratch {
+ public:
+  Scratch() = default;
+  ~Scratch() { std::filesystem::remove_all(path_); }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  void write(const std::string& file, const std::string& text) const {
+    std::ofstream(path_ / file) << text;
+  }
+
+ private:
+  std::filesystem::path path_ = pilot::makeTemporaryFolder();
+};
+
+/// Reads a scene that a test writes in the game's own language, beside its own sheet if it has one.
+inline std::shared_ptr<const ClipDefinition> sceneOf(const std::string& lua,
+                                                     const std::string& sheet = {}) {
+  const Scratch folder;
+  for (const char* shared : {"art", "kit"}) {
+    std::filesystem::create_symlink(dataFolder() / "scenes" / shared, folder.path() / shared);
+  }
+  folder.write("test.lua", lua);
+  if (!sheet.empty()) folder.write("test.svg", "<svg><defs>\n" + sheet + "</defs></svg>");
+  return SceneLibrary(folder.path()).clipClass("test");
+}
+
+inline SceneLibrary& gameScenes() {
+  static SceneLibrary scenes(dataFolder() / "scenes");
+  return scenes;
+}
+
+/// A game that a test plays with the pilot's commands.
+class Flight {
+ public:
+  explicit Flight(const std::filesystem::path& recordFolder = {})
+      : pilot_(gameScenes(), {.recordFolder = recordFolder}, printed_) {}
+
+  /// Runs commands, one a line or parted by semicolons. A failure is thrown.
+  void operator()(std::string script) {
+    std::ranges::replace(script, ';', '\n');
+    std::istringstream lines(script);
+    pilot_.run(pilot::readScript(lines, "step"));
+  }
+
+  /// Plays a level's walkthrough up to the first line that begins with `end`.
+  void followUntil(const std::string& level, const std::string& end) {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "walkthroughs" /
+                       (level + ".pilot"));
+    std::string line;
+    while (std::getline(file, line) && !line.starts_with(end)) (*this)(line);
+    if (!file) throw std::runtime_error(level + " has no line '" + end + "'");
+  }
+
+  Lockmere& game() { return pilot_.cockpit().game(); }
+  pilot::Pilot& pilot() { return pilot_; }
+  std::string printed() const { return printed_.str(); }
+
+ private:
+  std::ostringstream printed_;
+  pilot::Pilot pilot_;
+};
+
+}  // namespace lockmere
