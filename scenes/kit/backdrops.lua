@@ -34,6 +34,7 @@ local function space_of(options)
   local eye = { (left + right) / 2, foot - 340 }
   return {
     left = left, top = top, right = right, foot = foot,
+    gloom = options.daylight and 0.55 or 1,
     near = function(x, y, k) return { eye[1] + k * (x - eye[1]), eye[2] + k * (y - eye[2]) } end,
   }
 end
@@ -139,7 +140,7 @@ local function band(space, top, bottom, covering, tint)
     end
     local crop = x == space.left and { 0, 0, x, 720 } or { x, 0, 1280 - x, 720 }
     if crop[3] > 0 then
-      pictures[#pictures + 1] = draw(wash(side, tint) .. wash(side, ink.shade, 0.36)
+      pictures[#pictures + 1] = draw(wash(side, tint) .. wash(side, ink.shade, 0.36 * space.gloom)
         .. stroke(table.concat(lines), ink.shade, 0.25, 2), { crop = crop })
     end
   end
@@ -153,7 +154,7 @@ local function rail(space, y, thickness, tint)
     local function edge(share) return line(a(y + share * thickness), b(y + share * thickness)) end
     local body = polygon(a(y), b(y), b(y + thickness), a(y + thickness))
     pictures[#pictures + 1] = draw(wash(body, tint) .. stroke(edge(0.15), ink.light, 0.25, 2.5)
-      .. stroke(edge(1), ink.shade, 0.4, 2.5) .. wash(body, ink.shade, shade), { crop = crop })
+      .. stroke(edge(1), ink.shade, 0.4, 2.5) .. wash(body, ink.shade, shade * space.gloom), { crop = crop })
   end
   local function corner(x, k) return function(height) return space.near(x, height, k) end end
   local function span(x, width, k)
@@ -232,18 +233,36 @@ function backdrop(options)
   local above = { 0, 0, 1280, space.top + 1 }
   local dado = options.dado and space.foot - (options.dado_height or 142)
   return group {
-    draw(wash(rectangle(0, 0, 1280, 720), options.tint) .. wash(rectangle(0, 0, 1280, 720), ink.shade, 0.62), { crop = above }),
+    draw(wash(rectangle(0, 0, 1280, 720), options.tint) .. wash(rectangle(0, 0, 1280, 720), ink.shade, 0.62 * space.gloom), { crop = above }),
     draw(wash(rectangle(0, 0, 1280, 720), options.floor_tint or "#8a5a3c")
       .. floors[options.floor or "boards"](space, options.floor_second)
-      .. wash(rectangle(0, space.foot, 1280, space.foot + 80), "url(#fall)"), { crop = below }),
+      .. wash(rectangle(0, space.foot, 1280, space.foot + 80), "url(#fall)", space.gloom), { crop = below }),
     band(space, space.top, space.foot, options.walls or "plaster", options.tint),
-    draw(wash(rectangle(space.left, space.top, space.right, space.top + 150), "url(#fall)")),
+    draw(wash(rectangle(space.left, space.top, space.right, space.top + 150), "url(#fall)", space.gloom)),
     dado and {
       band(space, dado, space.foot, options.dado, options.dado_tint or trim),
       rail(space, dado - 6, 10, trim),
     } or {},
     options.skirting ~= false and rail(space, space.foot - 20, 20, trim) or {},
     ceilings[options.ceiling or "plain"](space, trim, options),
+  }
+end
+
+local function band_of(top, bottom, upper, lower)
+  return draw(fmt([[<linearGradient id="band" x2="0" y2="1"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>]],
+    upper, lower) .. wash(rectangle(0, top, 1280, bottom), "url(#band)"), { crop = { 0, top, 1280, bottom - top } })
+end
+
+-- Out of doors: the sky down to the `horizon` with the `distance` in it, then the tarn if there is
+-- `water`, and `ground` from the curve `shore` (an SVG path from x = 0 to 1280) down.
+function landscape(options)
+  local horizon, sky, ground = options.horizon or 340, options.sky or { "#5aa6e0", "#dff1f4" }, options.ground or { "#8cc068", "#4f8f52" }
+  return group {
+    band_of(0, horizon, table.unpack(sky)),
+    options.distance or {},
+    options.water and { band_of(horizon, 720, table.unpack(options.water)), prop "out-ripples" { at = { 0, horizon } } } or {},
+    options.shore and draw(fmt([[<linearGradient id="turf" x2="0" y2="1"><stop stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>]],
+      table.unpack(ground)) .. wash(options.shore .. "V720H0z", "url(#turf)")) or {},
   }
 end
 
@@ -255,11 +274,16 @@ function halo(options)
     options.cool and "moonlight" or "lamplight"), without(options, "at radius cool"))
 end
 
--- Moonlight falling from a sill `from` = { left, right, y } to the floor `to` = { left, right, y }.
-function moonbeam(options)
-  local sill, pool = options.from, options.to
-  return draw(wash(polygon({ sill[1], sill[3] }, { sill[2], sill[3] }, { pool[2], pool[3] }, { pool[1], pool[3] }), "url(#beam)"))
+-- Light falling from a sill `from` = { left, right, y } to the floor `to` = { left, right, y }.
+local function beam(paint, opacity)
+  return function(options)
+    local sill, pool = options.from, options.to
+    return draw(wash(polygon({ sill[1], sill[3] }, { sill[2], sill[3] }, { pool[2], pool[3] }, { pool[1], pool[3] }), paint, opacity))
+  end
 end
+
+moonbeam = beam "url(#beam)"
+sunbeam = beam("url(#spill)", 0.6)
 
 -- The contact shadow of something that stands on its place.
 function shadow(options)

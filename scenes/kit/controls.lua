@@ -49,24 +49,29 @@ function blocker(name)
   return clip(name) { box = screen, visible = false, shade(0.62) }
 end
 
--- The item bar at the right edge: `slots` slots of which four are seen, the two arrows, and the
--- icons of all the items, resting out of sight.
+-- The item bar at the right edge: a plate, the arrows `back` and `next`, and `slots` slots, of which
+-- four are seen unless `shown` is 5. The icons of all its items rest out of sight.
 function item_bar(name)
   return function(options)
-    local function arrow(arrow_name, y, rotate)
-      return clip(arrow_name) {
-        at = { 1208, y }, box = around(112, 100), alpha = 0.3,
-        prop "sign-next" { rotate = rotate, scale = 1.2, tint = ink.gold },
+    local shown = options.shown or 4
+    local pitch = shown == 4 and 116 or 108
+    local reach = (shown + 1) * pitch / 2 - 51 -- up to the edge of the next slot
+    local arrow_box = around(112, 340 - reach)
+    local function arrow(arrow_name, cover, side)
+      local at = { 1208, 360 + side * (reach + 340) / 2 }
+      return {
+        clip(arrow_name) { at = at, box = arrow_box, alpha = 0.3, prop "sign-next" { rotate = 90 * side, scale = 1.2, tint = ink.gold } },
+        cover and hit(cover) { at = at, box = arrow_box } or {},
       }
     end
     return group {
-      clip { box = { 1148, 14, 120, 692 }, plate { at = { 1208, 360 }, size = { 120, 692 } } },
-      arrow(options.back, 72, -90),
-      arrow(options.next, 648, 90),
+      clip(options.plate or "") { box = { 1148, 14, 120, 692 }, plate { at = { 1208, 360 }, size = { 120, 692 } } },
+      arrow(options.back, options.back_cover, -1),
+      arrow(options.next, options.next_cover, 1),
       clip(name) {
-        mask = { 1140, 122, 136, 476 },
+        mask = { 1140, 360 - reach, 136, 2 * reach },
         each(options.slots, function(k)
-          return clip("pos" .. k) { at = { 1208, 70 + 116 * k }, prop "bar-slot" {} }
+          return clip((options.slot or "pos") .. k) { at = { 1208, 360 + pitch * (k - (shown + 1) / 2) }, prop "bar-slot" {} }
         end),
         options.icons,
       },

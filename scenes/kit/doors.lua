@@ -109,6 +109,18 @@ function views.stairs(w, h)
   end) .. fmt('<path d="M%g 0l44 -160V%gh-44zM%g 0l-44 -160V%gh44z" fill="#5c2f2a" fill-opacity=".5"/>', -w / 2, -h, w / 2, -h)
 end
 
+-- The open air: sky, a hill, and a path that winds away over `ground`.
+local function open_air(sky, hill, ground, path)
+  return function(w, h)
+    return fmt([[<path d="M%g 0V%gh%gV0z" fill="%s"/><path d="M%g 0V%gq%g -70 %g -10V0z" fill="%s"/>
+      <path d="M%g 0V%gq%g 24 %g -6V0z" fill="%s"/><path d="M%g 0Q%g -70 24 %gh14Q20 -70 %g 0z" fill="%s"/>]],
+      -w / 2, -h, w, sky, -w / 2, -0.46 * h, w * 0.6, w, hill, -w / 2, -0.38 * h, w / 2, w, ground, -w / 3, -w / 4, 8 - 0.38 * h, w / 2.2, path)
+  end
+end
+
+views.meadow = open_air("#bfe4f7", "#6f9fb8", "#8cc068", "#ecd9a8")
+views.lane = open_air("#ffe9b8", "#9fb874", "#7fa858", "#d9b48a")
+
 local function measures(style)
   local w, h = table.unpack(style.size or { 180, 378 })
   return w, h, outlines[style.shape or "square"]
@@ -163,6 +175,13 @@ function door_open(style)
   }
 end
 
+-- The leaf just off its latch, with light down its edge.
+function door_ajar(style)
+  local w, h, outline = measures(style)
+  return draw(within("opening", outline(w, h), fmt('<path d="%s" fill="#fff0c4"/><g transform="translate(%g 0) skewY(-6) scale(.76 1) translate(%g 0)">%s</g>',
+    outline(w, h), -w / 2, w / 2, leaf_markup(style))), { scale = side_of(style), crop = { -w / 2, -h, w, h } })
+end
+
 -- A room's exit. It is shut before the frame `opens` (2 unless given) and open from then on, where
 -- the doorway is the hit area named `exit`. Its children lie over the leaf.
 function exit_door(name)
@@ -176,4 +195,18 @@ function exit_door(name)
       clip(options.exit or "outerBg") { frames = from(opens), box = doorway, door_open(style) },
     }, without(options, "style opens exit")))
   end
+end
+
+-- The exit `fdoor` of a level with the storage device: shut with the target `lock` (`hitstobj1` unless
+-- given), ajar, and open with the way out `fhit`.
+function key_door(options)
+  local style = merged({ handle = "keyhole" }, options.style)
+  local w, h = measures(style)
+  local doorway = { -w / 2, -h, w, h }
+  return clip "fdoor"(merged({
+    door_casing(style),
+    clip(options.lock or "hitstobj1") { frames = 1, box = doorway, door_shut(style) },
+    group { frames = 2, door_ajar(style) },
+    clip "fhit" { frames = 3, box = doorway, door_open(style) },
+  }, without(options, "style lock")))
 end

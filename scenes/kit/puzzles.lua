@@ -8,9 +8,40 @@ function stepper(name)
   end
 end
 
--- The frames on which dials that count from 0 show a code.
-function dial_frames(code)
-  return each(digits(code), function(digit) return digit + 1 end)
+-- A row of `count` steppers, `prefix`1 onward, `pitch` apart. Each shows the `faces` over a `body`,
+-- and takes taps in a `box` if it is given one.
+function dial_row(options)
+  return group(merged(each(options.count, function(k)
+    return stepper(options.prefix .. k) {
+      at = grid(k, options.count, 1, options.pitch), box = options.box, options.body or {}, faces = options.faces,
+    }
+  end), without(options, "prefix count pitch box body faces")))
+end
+
+-- A lock of four drums, 620 x 310, named `prefix`1 to `prefix`4. They count from 0 to 9, after a
+-- dash if `dash` is set. A copy that only shows is `mute`.
+function drum_lock(options)
+  local signs = merged(options.dash and { "–" } or {}, digits "0123456789")
+  local function face(_, frame)
+    local function sign(step, y, size)
+      return text(signs[(frame - 1 + step) % #signs + 1], { at = { 0, y }, size = size, tint = "#3b2412" })
+    end
+    return { sign(-1, -82, 44), sign(0, 0, 76), sign(1, 82, 44), prop "dial-drum-shade" {} }
+  end
+  return group(merged({
+    plate { size = { 620, 310 }, tint = "url(#brass)", opacity = 1 },
+    plate { size = { 540, 254 }, tint = "#2a1a16", corner = 14, opacity = 1 },
+    draw [[<path d="M-300-16l24 16-24 16zM300-16l-24 16 24 16z" fill="#8c2f39"/>]],
+    dial_row {
+      prefix = options.prefix, count = 4, pitch = 130, box = not options.mute and around(124, 236) or nil,
+      body = prop "dial-drum" {}, faces = each(signs, face),
+    },
+  }, without(options, "prefix dash mute")))
+end
+
+-- The frames on which such drums show a code.
+function dial_frames(code, dash)
+  return each(digits(code), function(digit) return digit + (dash and 2 or 1) end)
 end
 
 -- A tile picture is drawn this wide and high, about its middle.
@@ -29,6 +60,7 @@ end
 local tile_face = around(tile_size - 4, tile_size - 4)
 
 -- Nine tiles, `prefix`1 to `prefix`9, in a tray 482 wide. Each has the nine pieces of `picture` as its frames.
+-- The first tile of a pair is marked, unless the board is `unmarked`.
 function tile_board(options)
   return group(merged({
     tile_tray(),
@@ -37,10 +69,10 @@ function tile_board(options)
         at = grid(k, 3, 3, tile_size), box = tile_face, mask = tile_face,
         each(9, function(piece) return piece_of(options.picture, piece, piece) end),
         prop "tile-bevel" {},
-        clip "picked" { visible = false, prop "tile-picked" {} },
+        options.unmarked and {} or clip "picked" { visible = false, prop "tile-picked" {} },
       }
     end),
-  }, without(options, "prefix picture")))
+  }, without(options, "prefix picture unmarked")))
 end
 
 -- The order in which the tiles of rooms 8 and 24 start.

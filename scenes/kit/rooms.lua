@@ -1,9 +1,10 @@
 -- What a room of any stage is put together from.
 
--- A room: its children under a vignette. `icons` and `close_ups` are not part of it; its stage's
--- game page collects them.
+-- A room: its children under a vignette, which is softer by `daylight`, and what lies `over` that.
+-- `icons` and `close_ups` are not part of it; its stage's game page collects them.
 function room(options)
-  local scene = clip(merged(without(options, "icons close_ups"), { prop "room-vignette" { crop = screen } }))
+  local vignette = prop(options.daylight and "room-vignette-soft" or "room-vignette") { crop = screen }
+  local scene = clip(merged(without(options, "daylight over icons close_ups"), { vignette, options.over or {} }))
   return merged(scene, { icons = options.icons or {}, close_ups = options.close_ups or {} })
 end
 

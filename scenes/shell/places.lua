@@ -74,7 +74,7 @@ local function strip(name, place, options)
         return level_button("l" .. level, level, place, { page_middle((level + 14) // 15) + at[1], at[2] + lower })
       end),
       each(options.captions or {}, function(caption, page)
-        return text(caption, { at = { page_middle(page), -196 }, size = 28, tint = ink.gold })
+        return clip { at = { page_middle(page), -196 }, text(caption, { size = 28, tint = ink.gold }) }
       end),
     },
   }

@@ -37,6 +37,7 @@ void Director::deliver(const Callback& event) {
 }
 
 void Director::movePointer(Point point) {
+  pointer_ = point;
   hover(clipAt(*root_, point));
 }
 

@@ -31,6 +31,8 @@ class Director {
   /// The finger is off the glass, or the mouse out of the window.
   void liftPointer();
   bool showsHandCursor() const;
+  /// Where the pointer was last seen.
+  Point pointer() const { return pointer_; }
 
   /// Lets time pass, with the timers and display frames that fall into it.
   void advance(Time duration);
@@ -47,6 +49,7 @@ class Director {
   std::shared_ptr<Clip> root_;
   FaultReporter reportFault_;
   Time lastDisplayFrame_{};
+  Point pointer_;
   std::weak_ptr<Clip> hovered_;
   std::weak_ptr<Clip> pressed_;
 };

@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "eighteen/village.h"
 #include "game/build_settings.h"
 #include "rooms/manor.h"
+#include "tarn/tarn.h"
 
 namespace lockmere {
 namespace {
@@ -40,6 +42,8 @@ std::unique_ptr<Lockmere> newGame(Platform platform, SceneLibrary& scenes, Setti
   auto game =
       std::make_unique<Lockmere>(platform, scenes, std::move(settings), std::move(reportFault));
   game->addStage(1, std::make_unique<rooms::Manor>(*game));
+  game->addStage(2, std::make_unique<eighteen::Village>(*game));
+  game->addStage(3, std::make_unique<tarn::Tarn>(*game));
   return game;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "mechanics/steps.h"
 
@@ -16,21 +15,14 @@ struct Cue {
   std::function<void(Level&, Clip&)> run;
 };
 
-template <typename Level>
-void bindCues(Level& level, Clip& clip, const std::vector<Cue<Level>>& cues) {
-  for (const Cue<Level>& cue : cues) {
-    clip.onFrame(cue.frame, [&level, &clip, run = cue.run] { run(level, clip); });
-  }
-}
-
 /// The children can be picked up.
 auto offers(auto... objects) {
-  return [=](auto& level, Clip& clip) { (level.pickUp(clip[objects]), ...); };
+  return [=](auto& level, auto& holder) { (level.pickUp(holder[objects]), ...); };
 }
 
 /// The selected item can be used on the children.
 auto targets(auto... children) {
-  return [=](auto& level, Clip& clip) { (level.target(clip[children]), ...); };
+  return [=](auto& level, auto& holder) { (level.target(holder[children]), ...); };
 }
 
 /// A tap on the child runs the steps and sends the clip to a frame. The child is a step's button.
@@ -41,6 +33,13 @@ auto button(Name child, int frame, auto... steps) {
       clip.show(frame);
     };
     clip[child].arm(level.tap(), {"step", step});
+  };
+}
+
+/// A step clip: each tap on the child shows the next frame.
+inline auto stepsOn(Name child) {
+  return [=](auto& level, Clip& clip) {
+    clip[child].arm(level.tap(), {"step", [&clip](Clip&) { clip.nextFrame(); }});
   };
 }
 

@@ -44,6 +44,12 @@ bool Dials::isSolved() const {
   return std::ranges::equal(pieces_, answer_, {}, &Clip::frame);
 }
 
+void Dials::reset() const {
+  if (!pieces_.front()->isWired()) return;
+  for (Clip* piece : pieces_) piece->show(1);
+  copyTo(mirror_);
+}
+
 void Dials::copyTo(const std::vector<Clip*>& copies) const {
   for (std::size_t i = 0; i < copies.size(); ++i) copies[i]->show(pieces_[i]->frame());
 }

@@ -35,6 +35,8 @@ class Dials {
   void arm(std::function<void(const Dials&)> afterTurn) const;
   void disarm() const;
   bool isSolved() const;
+  /// Turns the pieces and their mirror back to the start, unless they have been disarmed.
+  void reset() const;
 
  private:
   void copyTo(const std::vector<Clip*>& copies) const;

@@ -50,7 +50,8 @@ void ItemBar::place(int item) {
 
 void ItemBar::takeAway(int item) {
   if (!holds(item)) return;
-  if (selected_ == item) deselect();
+  if (selected_ == item) selected_ = 0;
+  if (glowing_ == item) clearGlows();
   hide(item);
   std::ranges::find(slots_, item, &InventorySlot::objId)->objId = 0;
 }
@@ -77,8 +78,7 @@ void ItemBar::showAgain(int item) {
 }
 
 void ItemBar::select(int item) {
-  selected_ = item;
-  glowing_ = true;
+  selected_ = glowing_ = item;
   arrange();
 }
 
@@ -88,7 +88,7 @@ void ItemBar::deselect() {
 }
 
 void ItemBar::clearGlows() {
-  glowing_ = false;
+  glowing_ = 0;
   arrange();
 }
 
@@ -103,7 +103,7 @@ void ItemBar::showPage(int page) {
 
 void ItemBar::arrange() {
   for (const InventorySlot& slot : slots_) {
-    const bool glows = glowing_ && slot.objId == selected_;
+    const bool glows = slot.objId != 0 && slot.objId == glowing_;
     slot.clip->setGlow(glows ? std::optional(form_.slotGlow) : std::nullopt);
     if (slot.objId == 0) continue;
     Clip& held = icon(slot.objId);

@@ -57,6 +57,8 @@ class ItemBar {
   /// Selects an item, and gives it and its slot their glows.
   void select(int item);
   void deselect();
+  /// Ends the selection, but leaves the glows where they are until they are next changed.
+  void deselectStillGlowing() { selected_ = 0; }
   /// Takes the glows away; the selection stays.
   void clearGlows();
 
@@ -77,7 +79,7 @@ class ItemBar {
   Form form_;
   std::vector<InventorySlot> slots_;
   int selected_ = 0;
-  bool glowing_ = false;
+  int glowing_ = 0;
 };
 
 }  // namespace lockmere

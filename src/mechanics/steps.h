@@ -71,6 +71,10 @@ inline auto set(Name flag) {
   return [=](auto& level) { level.flags().set(flag); };
 }
 
+inline auto clear(Name flag) {
+  return [=](auto& level) { level.flags().set(flag, false); };
+}
+
 inline auto sound(Name effect) {
   return [=](auto& level) { level.playsound(effect); };
 }
@@ -81,6 +85,11 @@ constexpr auto show(Name clip, int frame) {
 
 inline auto playFrom(Name clip, int frame) {
   return [=](auto& level) { level[clip].playFrom(frame); };
+}
+
+/// A clip, usually an icon, shows the frame that another shows.
+inline auto copyFrame(Name from, Name to) {
+  return [=](auto& level) { level[to].show(level[from].frame()); };
 }
 
 constexpr auto hide(Name clip) {

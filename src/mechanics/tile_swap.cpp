@@ -17,6 +17,11 @@ TileSwap::TileSwap(const Clip& board, std::string_view prefix, Pointer tap,
   for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->show(order[i]);
 }
 
+void TileSwap::mirrorIn(const Clip& holder) {
+  mirror_ = &holder;
+  updateMirror();
+}
+
 void TileSwap::arm(std::string handler, std::function<void()> afterTap) {
   handler_ = std::move(handler);
   const Handler tap{handler_, [this, afterTap = std::move(afterTap)](Clip& tile) {
@@ -45,6 +50,12 @@ void TileSwap::pick(Clip& tile) {
   const int firstPiece = first.frame();
   first.show(tile.frame());
   tile.show(firstPiece);
+  updateMirror();
+}
+
+void TileSwap::updateMirror() const {
+  if (!mirror_) return;
+  for (const Clip* tile : tiles_) (*mirror_)[tile->name()].show(tile->frame());
 }
 
 }  // namespace lockmere

@@ -16,6 +16,9 @@ class TileSwap {
  public:
   TileSwap(const Clip& board, std::string_view prefix, Pointer tap, const std::vector<int>& order);
 
+  /// Has the tiles of the same names in another clip follow these.
+  void mirrorIn(const Clip& holder);
+
   /// Lets the tiles take taps. `afterTap` runs after each, and decides what a solve means.
   void arm(std::string handler, std::function<void()> afterTap);
   void disarm();
@@ -25,10 +28,12 @@ class TileSwap {
 
  private:
   void pick(Clip& tile);
+  void updateMirror() const;
 
   std::vector<Clip*> tiles_;
   Pointer tap_;
   std::string handler_;
+  const Clip* mirror_ = nullptr;
   Clip* pending_ = nullptr;
 };
 

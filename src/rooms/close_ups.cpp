@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "mechanics/close_up.h"
-
 namespace lockmere::rooms {
 namespace {
-
-constexpr CloseUpPanel places{.shown = {0, 0}, .parked = {0, designArea.height}};
 
 /// The items of rooms 1 to 25 that have a close-up. The k-th opens `panel`k.
 constexpr std::array arr1{10, 11, 13, 16, 17, 19, 26, 27, 28, 30, 29, 38, 8};
@@ -29,7 +25,7 @@ int closeUpOf(int item) {
 /// Wires a close button to park its panel, run a last step and end the selection.
 void wireCloseFunc(Room& room, Clip& panel, int code, Pointer tap, Step afterClosing) {
   const auto closeFunc = [&room, &panel, afterClosing = std::move(afterClosing)](Clip&) {
-    closePanel(room, panel);
+    closeUp(room, panel).close();
     afterClosing(room);
     room.fixed(room.flags()["fix"]);
   };
@@ -62,26 +58,16 @@ const std::vector<Step>& iconStates() {
 
 }  // namespace
 
-bool openPanel(Room& room, Clip& panel, Opening opening) {
-  if (opening.waitsForOthers && room.flags()["pc"]) return false;
-  if (opening.setsFlag) room.flags().set("pc");
-  if (opening.coversRoom) room["panel_stop_mc"].setVisible(true);
-  places.show(panel, room.agenda());
-  return true;
-}
-
-void closePanel(Room& room, Clip& panel) {
-  room.flags().set("pc", false);
-  room["panel_stop_mc"].setVisible(false);
-  places.park(panel, room.agenda());
+CloseUpPanel closeUp(Room& room, Clip& panel) {
+  return {panel, Slide{}, room["panel_stop_mc"], room.flags(), "pc", room.agenda()};
 }
 
 void opensPanel(Room& room, Clip& hotspot, const PuzzlePanel& panel) {
   Clip& clip = room[panel.panel];
   Clip* copy = panel.roomCopy.empty() ? nullptr : &room[panel.roomCopy];
   const auto open = [&room, &clip, copy, panel](Clip&) {
-    if (panel.mayOpen(room) && openPanel(room, clip, panel.opening) && copy)
-      copy->setVisible(false);
+    const bool hasOpened = panel.mayOpen(room) && closeUp(room, clip).open(panel.opening);
+    if (hasOpened && copy) copy->setVisible(false);
   };
   hotspot.arm(Pointer::click, {panel.opener, open});
   wireCloseFunc(room, clip, panel.code, panel.closeTap, [copy, panel](Room& closed) {
@@ -93,7 +79,7 @@ void opensPanel(Room& room, Clip& hotspot, const PuzzlePanel& panel) {
 void examineIfPossible(Room& room, int item) {
   const int number = closeUpOf(item);
   if (number == 0) return;
-  const bool hasOpened = openPanel(room, room[numberedName("panel", number)]);
+  const bool hasOpened = closeUp(room, room[numberedName("panel", number)]).open();
   if (hasOpened) room.bar().hide(item);
   if (hasOpened || !isLateItem(item)) room.bar().clearGlows();
   // Looking at either of these two notes is finding the room's clue.

@@ -1,21 +1,13 @@
 #pragma once
 
+#include "mechanics/close_up.h"
 #include "rooms/room.h"
 
 /// The panels of the game page that are shown over the room: an item examined, or a puzzle.
 namespace lockmere::rooms {
 
-/// How much of the usual opening a panel goes through.
-struct Opening {
-  bool waitsForOthers = true;  ///< It refuses while `pc` is set.
-  bool setsFlag = true;        ///< It sets `pc`.
-  bool coversRoom = true;      ///< It shows `panel_stop_mc`.
-};
-
-/// Shows a panel over the room. Returns false if it has refused.
-bool openPanel(Room& room, Clip& panel, Opening opening = {});
-/// Parks a panel and frees the room. The selection stays.
-void closePanel(Room& room, Clip& panel);
+/// A panel of the game page as a close-up. It jumps, and `pc` tells that it is open.
+CloseUpPanel closeUp(Room& room, Clip& panel);
 
 /// A panel that a hotspot of the room opens, and that `closeFunc` closes.
 struct PuzzlePanel {
@@ -41,10 +33,5 @@ void examinable(Room& room, int item, Step updateIcon = inTurn());
 
 /// Returns the examined items of rooms 26 to 45 to the bar, each as the flags describe it.
 void giveBack(Room& room);
-
-/// A step: a clip, usually an icon, shows the frame that another shows.
-inline auto copyFrame(Name from, Name to) {
-  return [=](Room& room) { room[to].show(room[from].frame()); };
-}
 
 }  // namespace lockmere::rooms

@@ -35,12 +35,12 @@ class CodeKeypad {
     room_.flags().set("tmpvar", false);
     keypad_.restart(room_.tmpstr());
     keypad_.arm(panel_["pass"]);
-    openPanel(room_, panel_, {.waitsForOthers = false});
+    closeUp(room_, panel_).open({.waitsForOthers = false});
   }
 
   void closepw1_fun() {
     if (room_.flags()["tmpvar"]) keypad_.restart();
-    closePanel(room_, panel_);
+    closeUp(room_, panel_).close();
   }
 
   void compare() {

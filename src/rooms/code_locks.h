@@ -32,7 +32,7 @@ void dialLock(Room& room, Clip& opener, Name door, Test needs = always);
 
 /// A cue: the child opens the four-dial lock.
 inline auto opensDialLock(Name opener, Name door, const Test& needs = always) {
-  return [=](Room& room, Clip& holder) { dialLock(room, holder[opener], door, needs); };
+  return [=](Room& room, auto& holder) { dialLock(room, holder[opener], door, needs); };
 }
 
 }  // namespace lockmere::rooms

@@ -56,7 +56,7 @@ void levels16(Room& room) {
   room.script("wheelDoor", {{2, leadsOut("doorhit14")}});
 }
 
-// The bakehouse. Two patches of wall lie under flour.
+// The bakehouse. Two slates lie under flour.
 void levels17(Room& room) {
   room.setUp(offers("object18"));
   room.script("dust1", {{1, targets("walhit1")}, {2, waits(100ms, 3)}, {3, waits(200ms, 4)}});
@@ -124,14 +124,14 @@ void catchDial(Room& room, Name name, int offset, Name caught) {
   room.script(name, {{18, does(when(is("t4", "t5"), doorSave, dFunc4))}});
 }
 
-// The boiler room. Both dials must be caught.
+// The boiler room. Each gauge frees a valve, and each valve draws a bolt.
 void levels21(Room& room) {
   catchDial(room, "dial1", 0, "t4");
   catchDial(room, "dial2", 10, "t5");
   room.script("door10", {{2, leadsOut("doorhit8")}});
 }
 
-// The butler's office. A paper is rolled up inside the torch.
+// The butler's office. A paper is hidden behind the torch's battery.
 void levels22(Room& room) {
   room.script("drawer", {{1, button("draw2", 2, sound("drawopen"))}, {2, offers("object16")}});
   room.script("panel4.torch", {{1, button("tou1", 2)},
@@ -169,9 +169,9 @@ void levels23(Room& room) {
 void tiledLock(Room& room, int number, Name solved, Step showSolved, Step openDoor) {
   Clip& panel = room[numberedName("panel_pw", number + 1)];
   room.onTap(room["door8"][numberedName("puzzle", number)], numberedName("funp", number),
-             [&panel](Room& here) { openPanel(here, panel, {.waitsForOthers = false}); });
+             [&panel](Room& here) { closeUp(here, panel).open({.waitsForOthers = false}); });
   room.onTap(panel[numberedName("close_pw", number + 1)], "closePanel",
-             [&panel](Room& here) { closePanel(here, panel); });
+             [&panel](Room& here) { closeUp(here, panel).close(); });
   fixedTiles(room, panel[numberedName("puz", number)], wideGlow,
              inTurn(set(solved), std::move(showSolved),
                     when(is("t2", "t3"), doorSave, std::move(openDoor))));

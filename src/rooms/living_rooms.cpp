@@ -103,7 +103,7 @@ void levels6(Room& room) {
                          {2, leadsOut("doorhit17")}});
 }
 
-// The bathroom. What is in the bin clears the pipe, and the pipe gives up the code.
+// The bathroom. The spanner in the hamper undoes the pipe, and the pipe gives up the code.
 void levels7(Room& room) {
   room.setUp(offers("object24"));
   room.script("duspin", {{1, targets("dusss2")}, {2, runsTo(4, 300ms)}, {4, offers("object25")}});

@@ -21,8 +21,7 @@ void Manor::enterPage() {
 
 void Manor::startplay() {
   const int number = game_.choice().levelStr2;
-  Clip& clip =
-      game_.host().open(game_.scenes().clipClass(numberedName("rooms/levels", number)), number);
+  Clip& clip = game_.openRoom("rooms/levels", number);
   setUpOf(number)(clip.attach<Room>(game_, clip, number, tmpstr_));
 }
 

@@ -9,10 +9,9 @@
 namespace lockmere::rooms {
 
 Room::Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr)
-    : game_(game),
-      clip_(clip),
+    : Level(clip, game.director().root(), game.host().agenda()),
+      game_(game),
       number_(number),
-      agenda_(game.host().agenda()),
       bar_(game["inv_box"], {}),
       tmpstr_(tmpstr) {
   game.host().useBar(bar_);
@@ -20,23 +19,6 @@ Room::Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr)
     icon->arm(Pointer::press,
               {"selectobj", [this](Clip& pressed) { selectobj(pressed.number()); }});
   }
-}
-
-Clip& Room::operator[](Name path) const {
-  const Name outermost = path.substr(0, path.find('.'));
-  const bool isOnPage = !clip_.find(outermost) && game_.director().root().find(outermost);
-  return isOnPage ? game_[path] : clip_[path];
-}
-
-void Room::onTap(Clip& clip, std::string handler, Step step) {
-  clip.arm(tap(), {std::move(handler), [this, step = std::move(step)](Clip&) { step(*this); }});
-}
-
-void Room::onFirstTap(Clip& clip, const std::string& handler, Step step) {
-  onTap(clip, handler, [&clip, handler, step = std::move(step)](Room& room) {
-    clip.disarm(room.tap(), handler);
-    step(room);
-  });
 }
 
 void Room::pickUp(Clip& object) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "mechanics/cues.h"
 #include "mechanics/item_bar.h"
+#include "mechanics/level.h"
 #include "shell/lockmere.h"
 
 namespace lockmere::rooms {
@@ -14,39 +13,24 @@ using namespace steps;
 class Room;
 using Step = steps::Step<Room>;
 using Test = steps::Test<Room>;
-using Cue = steps::Cue<Room>;
 
 /// One visit to one room of the manor: its clips, the item bar, and the handlers between the two.
 /// It lives as long as the room's clip.
-class Room {
+class Room : public Level<Room> {
  public:
   /// `tmpstr` is what was last typed on the keypad, which outlasts the visit.
   Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr);
 
   Lockmere& game() const { return game_; }
-  Clip& clip() const { return clip_; }
   int number() const { return number_; }
   Flags& flags() const { return game_.flags(); }
   ItemBar& bar() { return bar_; }
-  Agenda& agenda() const { return agenda_; }
   std::string& tmpstr() const { return tmpstr_; }
   void playsound(Name effect) const { game_.sound().playsound(effect); }
 
-  /// A clip of the room, or of the game page around it: a close-up, the bar, a blocker.
-  Clip& operator[](Name path) const;
   /// The first 25 rooms answer a press, the others a click.
   Pointer tap() const { return number_ <= 25 ? Pointer::press : Pointer::click; }
 
-  // What a room's set-up is written in.
-
-  /// Gives the room itself its first frame's script.
-  void setUp(auto... cues) { (cues(*this, clip_), ...); }
-  /// Gives a clip its frame scripts.
-  void script(Name path, const std::vector<Cue>& cues) { bindCues(*this, (*this)[path], cues); }
-  /// Makes a tap on a clip run a step.
-  void onTap(Clip& clip, std::string handler, Step step);
-  /// The same, for the first tap only.
-  void onFirstTap(Clip& clip, const std::string& handler, Step step);
   /// A cupboard, drawer or box that its first tap opens, and that then offers what it holds.
   void cupboard(Name path, const std::string& handler, auto... objects) {
     onFirstTap((*this)[path], handler, show(path, 2));
@@ -68,9 +52,7 @@ class Room {
   void prevInvFunc();
 
   Lockmere& game_;
-  Clip& clip_;
   int number_;
-  Agenda& agenda_;
   ItemBar bar_;
   std::string& tmpstr_;
 };

@@ -240,7 +240,7 @@ void levels40(Room& room) {
   exitDoor(room, "door40");
 }
 
-// The toymaker's attic. Two sets of cubes hold the two bits of a broken key.
+// The toymaker's attic. Two sets of cubes hold the wings of a broken winder.
 void levels41(Room& room) {
   room.setUp(targets("cupboard41", "door41", "panel75.joinKey1"));
   room.cupboard("keyyCupboard", "openkeyyCupboard", "object75");
@@ -283,9 +283,6 @@ void levels42(Room& room) {
   room.script("psCupboard42", {{2, opensDialLock("numPsHit42", "door42")}});
   exitDoor(room, "door42");
 }
-
-/// Two rooms show a panel without asking for `pc` or setting it.
-constexpr Opening unguarded{.waitsForOthers = false, .setsFlag = false};
 
 // The naturalist's den. A chart turns what is on display into numbers.
 void levels43(Room& room) {

@@ -60,6 +60,10 @@ void Lockmere::listenToAcceleration(std::function<void(Acceleration)> listener) 
   accelerationListener_ = std::move(listener);
 }
 
+Clip& Lockmere::openRoom(std::string_view classPrefix, int number) {
+  return host_.open(scenes_.clipClass(numberedName(classPrefix, number)), number);
+}
+
 std::optional<Flags::Value> Lockmere::member(std::string_view name) const {
   const std::map<std::string_view, Flags::Value> members{
       {"nos", choice_.nos},

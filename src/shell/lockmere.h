@@ -48,12 +48,14 @@ class Lockmere {
   /// Passes on the accelerometer's readings until the screen is left.
   void listenToAcceleration(std::function<void(Acceleration)> listener);
 
+  /// Makes a new room of a class the current one: `classPrefix` and the number name its scene.
+  Clip& openRoom(std::string_view classPrefix, int number);
+
   /// A flag or counter by its name, wherever it is kept.
   std::optional<Flags::Value> member(std::string_view name) const;
 
   Director& director() { return director_; }
   const Platform& platform() const { return platform_; }
-  SceneLibrary& scenes() const { return scenes_; }
   const Settings& settings() const { return settings_; }
   Flags& flags() { return flags_; }
   Choice& choice() { return choice_; }

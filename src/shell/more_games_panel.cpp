@@ -45,8 +45,7 @@ void MoreGamesPanel::downFun() {
 }
 
 void MoreGamesPanel::closeBtnFun() {
-  const CloseUpPanel places{.parked = {panel_.pose().x, designArea.height}, .travel = 700ms};
-  places.park(panel_, agenda_);
+  Slide{.travel = 700ms}.park(panel_, agenda_);
 }
 
 void MoreGamesPanel::scrollBy(double distance) {

@@ -5,7 +5,7 @@ namespace lockmere {
 OptionsPanel::OptionsPanel(Lockmere& game, Clip& panel, int stage)
     : game_(game),
       panel_(panel),
-      places_{.shown = {0, 0}, .parked = panel.position()},
+      slide_{.parked = panel.position()},
       sharesFlagWithCloseUps_(stage == 1) {
   arm(game["option_btn"], Pointer::press, "optionfun", &OptionsPanel::optionfun);
   arm(panel["close_btn"], Pointer::press, "close_fun", &OptionsPanel::close_fun);
@@ -22,7 +22,7 @@ void OptionsPanel::optionfun() {
     game_.flags().set("tmpvar", false);
   }
   game_.flags().set("pc");
-  places_.show(panel_, game_.visit());
+  slide_.show(panel_, game_.visit());
 }
 
 void OptionsPanel::close_fun() {
@@ -61,7 +61,7 @@ void OptionsPanel::showMute() {
 
 void OptionsPanel::park() {
   game_.flags().set("pc", false);
-  places_.park(panel_, game_.visit());
+  slide_.park(panel_, game_.visit());
 }
 
 void OptionsPanel::leavePage() {

@@ -25,7 +25,7 @@ class OptionsPanel {
 
   Lockmere& game_;
   Clip& panel_;
-  CloseUpPanel places_;
+  Slide slide_;
   bool sharesFlagWithCloseUps_;  ///< In stage 1, `pc` also stands for an open close-up.
 };
 

@@ -58,7 +58,7 @@ void Hand::select(int item) {
                   probe(cockpit_, "bar"));
   }
   const std::string icon = bar->icon(item).path();
-  for (const char* arrow : {"prevInv", "prevInv", "nextInv"}) {
+  for (const char* arrow : {"prevInv", "prevInv", "nextInv", "room.prev_inv", "room.next_inv"}) {
     if (!reach().canReach(icon) && reach().canReach(arrow)) tap(arrow);
   }
   tap(icon);

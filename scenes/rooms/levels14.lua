@@ -1,0 +1,79 @@
+-- The observatory. The star disc's outer ring must repeat the frieze of suns and moons that follows the
+-- comet, and its inner ring the faint and bright stars of the constellation that starts at the ringed planet.
+local outer = { answer = { 2, 1, 1, 2, 1, 2, 2 }, start = "comet", signs = { "moon-sign", "sun-sign" }, radius = 216 }
+local inner = { answer = { 1, 2, 2, 1, 2, 1, 1 }, start = "ringed-planet", signs = { "faint-star", "bright-star" }, radius = 108 }
+
+-- A ring's start and then its seven signs, at the eight places that `place_of(k)` gives.
+local function clue(ring, scale, place_of)
+  return {
+    prop(ring.start) { at = place_of(1), scale = scale },
+    each(ring.answer, function(sign, k) return prop(ring.signs[sign]) { at = place_of(k + 1), scale = scale } end),
+  }
+end
+
+local frieze = group {
+  at = { 556, 362 },
+  prop "frieze" {},
+  clue(outer, 0.8, function(k) return grid(k, 8, 1, 66) end),
+}
+
+local sky = { { 716, 58 }, { 630, 92 }, { 548, 52 }, { 470, 96 }, { 394, 146 }, { 404, 232 }, { 500, 204 }, { 592, 236 } }
+
+local constellation = {
+  draw(fmt('<path d="M%s" fill="none" stroke="#bcd8ff" stroke-opacity=".7" stroke-width="3" stroke-dasharray="7 6"/>',
+    joined(sky, function(at) return fmt("%d %d ", at[1], at[2]) end))),
+  clue(inner, 0.85, function(k) return sky[k] end),
+}
+
+-- The place `step` eighths of the way round a ring, clockwise from its top.
+local function round_by(ring, step)
+  local angle = step * math.pi / 4
+  return { ring.radius * math.sin(angle), -ring.radius * math.cos(angle) }
+end
+
+-- The disc, with `cell(ring, k)` in each of the rings' seven settings.
+local function disc(cell)
+  return {
+    prop "star-disc" {},
+    each({ outer, inner }, function(ring, n)
+      return clip("ring" .. n) {
+        answer = ring.answer,
+        prop(ring.start) { at = round_by(ring, 0) },
+        each(7, function(k) return group { at = round_by(ring, k), prop "disc-setting" {}, cell(ring, k) } end),
+      }
+    end),
+  }
+end
+
+local function turning_cell(ring, k)
+  return stepper("c" .. k) { box = around(76, 76), faces = each(ring.signs, function(sign) return prop(sign) {} end) }
+end
+
+local small_disc = group { scale = 0.168, disc(function(ring) return prop(ring.signs[1]) {} end) }
+
+return room {
+  backdrop {
+    wall = { 30, 290, 1130, 560 }, walls = "stone", tint = "#3c4a80", trim = "#2a2f58", floor = "flags", floor_tint = "#48507a",
+  },
+  prop "dome" { crop = { 0, 0, 1280, 326 } },
+  constellation,
+  frieze,
+  exit_door "door14" {
+    at = { 160, 560 }, exit = "doorhit12",
+    style = { shape = "arch", size = { 130, 212 }, leaf = "planks", tint = "#7a4a38", casing = "#8a92b8", blocks = true,
+      handle = false, view = "stairs" },
+    prop "star-bolt" { frames = 1, at = { 20, -98 } },
+  },
+  prop "floor-rose" { at = { 660, 650 } },
+  halo { at = { 770, 574 }, radius = 300 },
+  prop "telescope" { at = { 950, 630 } },
+  prop "armillary" { at = { 330, 640 } },
+  prop "console-table" { at = { 600, 636 }, scale = { 1, 0.8 }, tint = "#6b4130" },
+  prop "book-stack" { at = { 660, 508 }, scale = 0.7, tint = "#35507f" },
+  prop "lantern" { at = { 770, 612 }, scale = 0.8, tint = "#b8813a" },
+  prop "disc-stand" { at = { 560, 508 } },
+  item(38) { at = { 560, 458 }, box = around(96, 96), small_disc, prop "glint" { at = { 36, -28 } } },
+
+  icons = { icon(38) { small_disc } },
+  close_ups = { close_up "panel12" { close = "close12", size = { 680, 580 }, clip "puz3" { disc(turning_cell) } } },
+}

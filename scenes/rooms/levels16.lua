@@ -1,0 +1,126 @@
+-- The servants' passage. Three wires run over the ceiling, each from a bell on the left to a bell on the
+-- right. The wheels of the door bear the same marks as the bells, and are turned in the pairs that a wire joins.
+
+-- The marks of the wheels, row by row.
+local marks = {
+  { shape = "star", tint = "#b9791c" }, { shape = "drop", tint = "#2f7fa0" }, { shape = "heart", tint = "#c0404f" },
+  { shape = "cross", tint = "#3f8a55" }, { shape = "moon", tint = "#5b56b0" }, { shape = "triangle", tint = "#b5552c" },
+}
+
+-- The two wheels of each wire, and the lanes that it takes across the ceiling. Lane 1 serves the nearest bells.
+local wires = {
+  { left = 5, right = 3, lanes = { 1, 2, 3, 2 } },
+  { left = 1, right = 6, lanes = { 2, 1, 2, 3 } },
+  { left = 4, right = 2, lanes = { 3, 3, 1, 1 } },
+}
+
+local pair_of_wheel = {}
+for pair, wire in ipairs(wires) do
+  pair_of_wheel[wire.left], pair_of_wheel[wire.right] = pair, pair
+end
+
+local left, right = -1, 1
+local nearness = { 2.6, 1.98, 1.42 }
+
+-- A point of a side wall: as high as `y` is on the back wall, and `k` times nearer.
+local function on_wall(side, y, k) return { 600 + side * 180 * k, 156 + (y - 156) * k } end
+local function point(at) return fmt("%g %g ", at[1], at[2]) end
+
+local function wall_patch(side, top, bottom, far, near)
+  return "M" .. joined({ { top, far }, { top, near }, { bottom, near }, { bottom, far } }, function(corner)
+    return point(on_wall(side, table.unpack(corner)))
+  end) .. "z"
+end
+
+local function joinery(side)
+  local panels = joined({ 1.05, 1.3, 1.62, 2.02, 2.52 }, function(k) return wall_patch(side, 368, 460, k, k * 1.18) end)
+  return draw(fmt([[<path d="%s" fill="%s" fill-opacity=".3" stroke="%s" stroke-opacity=".12" stroke-width="2"/>
+    <path d="%s" fill="#55301f" stroke="#8a5634" stroke-width="4"/>]],
+    panels, ink.shade, ink.light, wall_patch(side, 166, 196, 1.2, 2.95)))
+end
+
+local function mark(wheel, options)
+  return prop("shape-" .. marks[wheel].shape)(merged({ tint = marks[wheel].tint }, options))
+end
+
+local function bell_place(side, lane) return on_wall(side, 180, nearness[lane]) end
+local function pulley_place(side, lane) return on_wall(side, 112, nearness[lane]) end
+
+local function bell(side, lane, wheel)
+  return {
+    prop "pulley" { at = pulley_place(side, lane), scale = 0.4 * nearness[lane] },
+    group {
+      at = bell_place(side, lane), scale = 0.2 + 0.38 * nearness[lane],
+      prop "sprung-bell" {},
+      mark(wheel, { at = { 0, 146 }, scale = 0.8 }),
+    },
+  }
+end
+
+local function wired_bells(wire)
+  local first, last = wire.lanes[1], wire.lanes[#wire.lanes]
+  local crossing = joined(wire.lanes, function(lane, n)
+    local x, y = 280 + 128 * n, 30 * lane - 10
+    return n == 1 and fmt("L%g %g", x, y) or fmt("C%g %g %g %g %g %g", x - 64, 30 * wire.lanes[n - 1] - 10, x - 64, y, x, y)
+  end)
+  local path = "M" .. point(bell_place(left, first)) .. point(pulley_place(left, first)) .. crossing
+    .. "L" .. point(pulley_place(right, last)) .. point(bell_place(right, last))
+  return {
+    draw(fmt('<g fill="none"><path d="%s" stroke="#3a2424" stroke-width="10"/><path d="%s" stroke="#ffd98a" stroke-width="4"/></g>',
+      path, path)),
+    bell(left, first, wire.left),
+    bell(right, last, wire.right),
+  }
+end
+
+-- A wheel spins once round, from frame 2 to its last.
+local function wheel(n)
+  local steps = 18
+  return stepper("whe" .. n) {
+    at = grid(n, 3, 2, 80, 86), box = around(78, 84),
+    faces = each(steps + 1, function(frame)
+      return group { rotate = (frame - 1) * 360 / steps, prop "hand-wheel" {}, mark(n, { scale = 0.6 }) }
+    end),
+  }
+end
+
+local function bolt(n)
+  return clip("wood" .. n) {
+    at = { 62, 36 * n - 142 },
+    prop "bolt-bed" {},
+    prop "bolt" { frames = 1 },
+    prop "bolt" { frames = 2, at = { -44, 0 } },
+    prop "bolt-straps" {},
+  }
+end
+
+return room {
+  backdrop {
+    wall = { 420, 96, 780, 496 }, tint = "#ecd09a", dado = "boards", dado_tint = "#8a5230", dado_height = 146,
+    trim = "#5c3524", floor = "chequer", floor_tint = "#6b3c2e", floor_second = "#b99a72",
+  },
+  each({ left, right }, joinery),
+  prop "long-runner" { at = { 600, 506 } },
+  halo { at = { 600, 250 }, radius = 560 },
+  exit_door "wheelDoor" {
+    at = { 600, 496 }, exit = "doorhit14", answer = pair_of_wheel,
+    style = { size = { 252, 336 }, leaf = "plain", handle = false, tint = "#74452b", casing = "#d9bd8c", view = "stairs" },
+    group { frames = 1, prop "door-boards" {}, group { at = { 0, -234 }, each(6, wheel) }, each(3, bolt) },
+  },
+  each(wires, wired_bells),
+
+  group {
+    at = { 404, 706 }, scale = 0.8,
+    prop "tea-trolley" {},
+    prop "oil-lamp" { at = { 76, -154 }, scale = 0.85, tint = "#b8453f" },
+    prop "teapot" { at = { -36, -50 }, scale = 0.7, tint = "#e9e2d0" },
+    prop "teacup" { at = { 42, -50 }, scale = 0.8, tint = "#e9e2d0" },
+  },
+  prop "broom" { at = { 776, 544 }, scale = 0.72, tint = "#c99458" },
+  group {
+    at = { 794, 708 }, scale = 0.76,
+    prop "linen-hamper" {},
+    prop "sleeping-cat" { at = { -6, -164 }, tint = "#d98a45" },
+  },
+  halo { at = { 465, 528 }, radius = 200 },
+}

@@ -1,0 +1,109 @@
+-- The dynamo cellar. The door's bolt is electric, and three wires have come off in its junction box.
+-- A screwdriver gets the lid off; the plan, once unfolded, shows where the pliers must fix each wire.
+
+-- Each wire hangs from the upper terminal of its own column and belongs on the lower one of column `to`.
+local wires = {
+  { name = "redWire", tint = "#e8503f", ground = "#e8503f", dashes = "none", to = 2 },
+  { name = "greenWire", tint = "#3fb872", ground = ink.light, dashes = "9 7", to = 3 },
+  { name = "yellowWire", tint = "#f2c93f", ground = "#6b4318", dashes = "5 2", to = 1 },
+}
+
+local function column(n) return grid(n, 3, 1, 76)[1] end
+
+local function strand(wire, path)
+  return draw(fmt([[<g fill="none" stroke-width="10"><path d="%s" stroke="%s" stroke-linecap="round"/>
+    <path d="%s" stroke="%s" stroke-dasharray="%s"/></g>]], path, wire.ground, path, wire.tint, wire.dashes))
+end
+
+local function loose(wire, n)
+  return { prop "bare-end" { at = { column(n) + 6, 6 } }, strand(wire, fmt("M%g -62c-22 30 10 36 6 66", column(n))) }
+end
+
+local function fixed(wire, n)
+  return strand(wire, fmt("M%g -62C%g 10 %g -6 %g 62", column(n), column(n), column(wire.to), column(wire.to)))
+end
+
+local terminals = each(6, function(n) return prop "terminal" { at = grid(n, 3, 2, 76, 132) } end)
+
+local function screw(n)
+  return group {
+    at = grid(n, 2, 2, 176, 136),
+    prop "screw-head" { scale = 1.3 },
+    clip("scrB" .. n) { alpha = 0, prop "empty-screw-hole" {} },
+    hit("screwHit" .. n) { box = around(84, 84) },
+  }
+end
+
+local pliers, screwdriver = prop "pliers" { tint = "#e8503f" }, prop "screwdriver" { tint = "#f2b53f" }
+local folded_plan = prop "plan-folded" {}
+local open_plan = { prop "plan-sheet" {}, group { at = { -50, 0 }, scale = 0.9, terminals, each(wires, fixed) },
+  group { at = { 118, 48 }, rotate = -40, scale = 0.8, pliers } }
+
+local junction_box = clip "colorBox" {
+  at = { 984, 258 },
+  prop "junction-box" {},
+  group { frames = { 1, 5 }, prop "junction-lid" {}, each(4, screw) },
+  group {
+    frames = 6,
+    terminals,
+    each(wires, function(wire, n)
+      return clip(wire.name) {
+        box = around(76, 180, column(n), 0),
+        group { frames = 1, loose(wire, n) },
+        group { frames = 2, fixed(wire, n) },
+      }
+    end),
+  },
+}
+
+local bench_tint = "#7c6a58"
+
+return room {
+  backdrop {
+    wall = { 40, 30, 1130, 530 }, walls = "stone", tint = "#707a94", trim = "#8a90a6", ceiling = "vault", eaves = 190,
+    floor = "flags", floor_tint = "#4c526c", skirting = false,
+  },
+  prop "power-lines" {},
+  exit_door "door27" {
+    at = { 722, 530 },
+    style = {
+      size = { 164, 340 }, shape = "bow", leaf = "riveted", tint = "#3d6a9c", casing = "#9a9fb2", blocks = true, handle = false,
+    },
+    prop "magnet-bolt" { frames = 1, at = { 62, -220 } },
+  },
+  junction_box,
+
+  prop "wall-shelf" { at = { 420, 268 }, scale = { 1.4, 0.8 }, tint = bench_tint },
+  each(4, function(n) return prop "accumulator" { at = { 245 + 70 * n, 250 } } end),
+  halo { at = { 474, 400 }, radius = 420, cool = true },
+  prop "dynamo" { at = { 300, 610 } },
+
+  prop "fitters-bench" { at = { 976, 612 }, tint = bench_tint },
+  cupboard "cupboard27" {
+    at = { 1044, 530 }, style = { size = { 124, 130 }, tint = "#4f86a8", front = "metal", hinge = "right" },
+    contents = item(46) { at = { 0, 14 }, box = around(100, 90), group { rotate = -24, pliers } },
+  },
+  drawer "screwDraw" {
+    at = { 906, 488 }, style = { size = { 124, 46 }, tint = "#4f86a8" },
+    contents = item(47) { at = { 0, -4 }, box = around(116, 84), group { rotate = -8, scale = 1.1, screwdriver } },
+  },
+  item(45) { at = { 960, 414 }, shadow { at = { 0, 36 }, width = 90 }, group { rotate = -5, scale = 0.9, folded_plan } },
+  prop "mouse" { at = { 240, 680 }, tint = "#a9a0b0" },
+
+  icons = {
+    icon(45) { group { frames = 1, folded_plan }, group { frames = 2, scale = 0.26, open_plan } },
+    icon(46) { group { rotate = -40, pliers } },
+    icon(47) { group { rotate = -45, scale = 1.1, screwdriver } },
+  },
+
+  close_ups = {
+    close_up "panel45" {
+      close = "close45",
+      clip "object45" {
+        box = around(620, 440),
+        group { frames = 1, scale = 4.6, folded_plan, prop "unfold-arrow" {} },
+        group { frames = 2, scale = 1.85, open_plan },
+      },
+    },
+  },
+}

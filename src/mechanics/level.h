@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "mechanics/cues.h"
+
+namespace lockmere {
+
+/// What a level of any stage is set up with: its clips by path, their frame scripts, and taps that
+/// run steps. `Self` is the stage's own kind of level, which steps and cues are given.
+template <typename Self>
+class Level {
+ public:
+  using Name = steps::Name;
+  using Step = steps::Step<Self>;
+  using Cue = steps::Cue<Self>;
+
+  /// The page is the game page around the room, and the agenda is the room's.
+  Level(Clip& clip, const Clip& page, Agenda& agenda) : clip_(clip), page_(page), agenda_(agenda) {}
+
+  Clip& clip() const { return clip_; }
+  Agenda& agenda() const { return agenda_; }
+
+  /// A clip of the room, or else of the game page: a close-up, the bar, a blocker.
+  Clip& operator[](Name path) const {
+    const Name outermost = path.substr(0, path.find('.'));
+    const bool isOnPage = !clip_.find(outermost) && page_.find(outermost);
+    return isOnPage ? page_[path] : clip_[path];
+  }
+
+  /// Gives the room itself its first frame's script, whose names may be the page's as well.
+  void setUp(auto... cues) { (cues(self(), *this), ...); }
+
+  /// Gives a clip its frame scripts.
+  void script(Name path, const std::vector<Cue>& cues) {
+    Clip& scripted = (*this)[path];
+    for (const Cue& cue : cues) {
+      scripted.onFrame(cue.frame, [this, &scripted, run = cue.run] { run(self(), scripted); });
+    }
+  }
+
+  /// Makes a pointer event on a clip run a step.
+  void on(Pointer event, Clip& wired, std::string handler, Step step) {
+    wired.arm(event, {std::move(handler), [this, step = std::move(step)](Clip&) { step(self()); }});
+  }
+
+  /// The same, for the event that the level's buttons answer as a rule.
+  void onTap(Clip& wired, std::string handler, Step step) {
+    on(self().tap(), wired, std::move(handler), std::move(step));
+  }
+
+  /// The same, for the first tap only.
+  void onFirstTap(Clip& wired, const std::string& handler, Step step) {
+    onTap(wired, handler, [&wired, handler, step = std::move(step)](Self& level) {
+      wired.disarm(level.tap(), handler);
+      step(level);
+    });
+  }
+
+ private:
+  Self& self() { return static_cast<Self&>(*this); }
+
+  Clip& clip_;
+  const Clip& page_;
+  Agenda& agenda_;
+};
+
+}  // namespace lockmere
