@@ -26,4 +26,10 @@ foreach(stage RANGE 1 5)
   string(APPEND quoted_walkthroughs "${quoted_LOCKMERE_WALKTHROUGH_${stage}}, ")
 endforeach()
 
+lockmere_setting(LOCKMERE_LEVEL_SERVER ""
+                 "Base address of the modules of stage 5; empty for the installed folder")
+if(NOT LOCKMERE_LEVEL_SERVER MATCHES "^((https|file)://.*[^/])?$")
+  message(FATAL_ERROR "LOCKMERE_LEVEL_SERVER must be an https: or file: address without a final /")
+endif()
+
 configure_file(src/game/build_settings.h.in generated/game/build_settings.h @ONLY)

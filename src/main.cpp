@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "desktop/curl_network.h"
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
 #include "desktop/house_ads.h"
@@ -42,7 +43,7 @@ class Application : private InputListener {
         store_(userFolder()),
         ads_(scenes_, report),
         chance_(std::random_device{}()),
-        game_(newGame({mixer_, store_, ads_, window_, chance_}, scenes_,
+        game_(newGame({mixer_, store_, ads_, window_, network_, chance_}, scenes_,
                       builtSettings(dataFolder()), report)) {}
 
   void run() {
@@ -113,6 +114,7 @@ class Application : private InputListener {
   Mixer mixer_;
   FileStore store_;
   HouseAds ads_;
+  CurlNetwork network_;
   SeededChance chance_;
   std::unique_ptr<Lockmere> game_;
   InputReader input_{*this};

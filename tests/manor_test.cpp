@@ -7,24 +7,6 @@
 namespace lockmere {
 namespace {
 
-/// Steps that are played after following a room's walkthrough as far as the line `until`.
-struct Detour {
-  const char* what;
-  const char* room;
-  const char* until;
-  const char* steps;
-};
-
-void take(std::initializer_list<Detour> detours) {
-  for (const Detour& detour : detours) {
-    Flight play;
-    EXPECT_NO_THROW({
-      play.followUntil(detour.room, detour.until);
-      play(detour.steps);
-    }) << detour.what;
-  }
-}
-
 TEST(ManorTest, TwoUsesWithinOneDelaySpendTheToolOnce) {
   take({
       {"the screwdriver", "1-27", "use 47",

@@ -34,7 +34,8 @@ class FixtureStage : public Stage {
 /// A game on its stage select, with fixture rooms in stages 2 to 5.
 class Shell : public Flight {
  public:
-  explicit Shell(const std::filesystem::path& recordFolder = {}) : Flight(recordFolder) {
+  explicit Shell(const std::filesystem::path& recordFolder = {})
+      : Flight({.recordFolder = recordFolder}) {
     for (int stage = 2; stage <= 5; ++stage) {
       game().addStage(stage, std::make_unique<FixtureStage>(
                                  game(), stage == 5 ? "play_again_bg" : "select_page"));
@@ -175,7 +176,7 @@ TEST(RecordTest, ProgressOnlyRisesAndSurvivesARestart) {
 TEST(RecordTest, EachUnlockRaisesItsOwnCountersBelowTheirLimits) {
   const Scratch folder;
   folder.write("levels", "selectCnt=44\nselectCnt1=2\nselectCnt2=2\nselectCnt3=2\nstageCnt=1\n");
-  Flight play(folder.path());
+  Flight play({.recordFolder = folder.path()});
   play.game().choice() = {.nos = 45, .nos2 = 4, .nos3 = 1, .lev = 7};
   play.game().record().incFun();
   play("expect saved.selectCnt 46; expect saved.selectCnt1 5; expect saved.stageCnt 2");

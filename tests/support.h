@@ -12,6 +12,8 @@
 
 namespace lockmere {
 
+inline const std::filesystem::path testFolder = std::filesystem::path(__FILE__).parent_path();
+
 /// A folder that is gone again when the test ends.
 class Scratch {
  public:
@@ -49,8 +51,8 @@ inline SceneLibrary& gameScenes() {
 /// A game that a test plays with the pilot's commands.
 class Flight {
  public:
-  explicit Flight(const std::filesystem::path& recordFolder = {})
-      : pilot_(gameScenes(), {.recordFolder = recordFolder}, printed_) {}
+  explicit Flight(const pilot::Preparation& preparation = {})
+      : pilot_(gameScenes(), {.game = preparation}, printed_) {}
 
   /// Runs commands, one a line or parted by semicolons. A failure is thrown.
   void operator()(std::string script) {
@@ -61,11 +63,20 @@ class Flight {
 
   /// Plays a level's walkthrough up to the first line that begins with `end`.
   void followUntil(const std::string& level, const std::string& end) {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "walkthroughs" /
-                       (level + ".pilot"));
+    std::ifstream file = walkthrough(level);
     std::string line;
     while (std::getline(file, line) && !line.starts_with(end)) (*this)(line);
     if (!file) throw std::runtime_error(level + " has no line '" + end + "'");
+  }
+
+  /// Plays the walkthrough of the level that the game is in already.
+  void finish(int stage, int level) {
+    const std::string name =
+        std::to_string(stage) + (level < 10 ? "-0" : "-") + std::to_string(level);
+    std::ifstream file = walkthrough(name);
+    std::vector<pilot::Line> script = pilot::readScript(file, name);
+    script.erase(script.begin());
+    pilot_.run(script);
   }
 
   Lockmere& game() { return pilot_.cockpit().game(); }
@@ -73,8 +84,32 @@ class Flight {
   std::string printed() const { return printed_.str(); }
 
  private:
+  static std::ifstream walkthrough(const std::string& level) {
+    std::ifstream file(testFolder / "walkthroughs" / (level + ".pilot"));
+    if (!file) throw std::runtime_error(level + " has no walkthrough");
+    return file;
+  }
+
   std::ostringstream printed_;
   pilot::Pilot pilot_;
 };
+
+/// Steps that are played after following a level's walkthrough as far as the line `until`.
+struct Detour {
+  const char* what;
+  const char* level;
+  const char* until;
+  const char* steps;
+};
+
+inline void take(std::initializer_list<Detour> detours) {
+  for (const Detour& detour : detours) {
+    Flight play;
+    EXPECT_NO_THROW({
+      play.followUntil(detour.level, detour.until);
+      play(detour.steps);
+    }) << detour.what;
+  }
+}
 
 }  // namespace lockmere

@@ -49,8 +49,8 @@ function blocker(name)
   return clip(name) { box = screen, visible = false, shade(0.62) }
 end
 
--- The item bar at the right edge: a plate, the arrows `back` and `next`, and `slots` slots, of which
--- four are seen unless `shown` is 5. The icons of all its items rest out of sight.
+-- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
+-- of which four are `shown` unless it says more. The icons of all its items rest out of sight.
 function item_bar(name)
   return function(options)
     local shown = options.shown or 4
@@ -66,8 +66,7 @@ function item_bar(name)
     end
     return group {
       clip(options.plate or "") { box = { 1148, 14, 120, 692 }, plate { at = { 1208, 360 }, size = { 120, 692 } } },
-      arrow(options.back, options.back_cover, -1),
-      arrow(options.next, options.next_cover, 1),
+      options.back and { arrow(options.back, options.back_cover, -1), arrow(options.next, options.next_cover, 1) } or {},
       clip(name) {
         mask = { 1140, 360 - reach, 136, 2 * reach },
         each(options.slots, function(k)

@@ -109,6 +109,23 @@ function views.stairs(w, h)
   end) .. fmt('<path d="M%g 0l44 -160V%gh-44zM%g 0l-44 -160V%gh44z" fill="#5c2f2a" fill-opacity=".5"/>', -w / 2, -h, w / 2, -h)
 end
 
+-- A tower's stair, winding up round its newel under a slit of sky.
+function views.spiral(w, h)
+  local newel = w * 0.3
+  local courses = joined(8, function(n) return fmt("M%g %gq%g -22 %g 0", -w / 2, -h * n / 9, w / 2, w) end)
+  local steps = joined(11, function(n)
+    local step = 11 - n
+    local x, y, rise = -w / 2 + step * step * w * 0.0066, -step * h * 0.052, h * 0.052
+    local inner = y * 0.9
+    return fmt('<path d="M%g %gL%g %gV0H%gz" fill="#9a5a38"/><path d="M%g %gL%g %g" stroke="#ffe2a0" stroke-width="7"/>',
+      x, y - rise, newel, inner - rise, x, x, y - rise, newel, inner - rise)
+  end)
+  return fmt([[<path d="%s" fill="none" stroke="#a9673c" stroke-opacity=".4" stroke-width="3"/>
+    <path transform="translate(%g %g)" d="%s" fill="#6a4a9a" stroke="#c98a4c" stroke-width="8"/>%s
+    <path d="M%g 0V%gH%gV0z" fill="#b9784a"/><path d="M%g 0V%gH%gV0z" fill="url(#round)"/>]],
+    courses, -w / 6, -0.56 * h, outlines.pointed(w / 9, 0.2 * h), steps, newel, -h, w / 2, newel, -h, w / 2)
+end
+
 -- The open air: sky, a hill, and a path that winds away over `ground`.
 local function open_air(sky, hill, ground, path)
   return function(w, h)

@@ -128,7 +128,7 @@ function grid(index, columns, rows, pitch_x, pitch_y)
   return { (column - (columns - 1) / 2) * pitch_x, (row - (rows - 1) / 2) * (pitch_y or pitch_x) }
 end
 
-for _, part in ipairs { "controls", "backdrops", "doors", "cabinets", "close_ups", "puzzles", "rooms", "levels" } do
+for _, part in ipairs { "controls", "backdrops", "doors", "cabinets", "close_ups", "puzzles", "rooms", "levels", "tower" } do
   use("kit/" .. part)
 end
 

@@ -13,8 +13,8 @@ local screens = {
   { 68, "level_page4", places.level_pages[4] },
   { 69, "level_page5", places.level_pages[5] },
   { 70, "gamepage3", game_page(device_page "tarn") },
-  { 71, "gamepage4", game_page {} },
-  { 72, "gamepage5", game_page {} },
+  { 71, "gamepage4", game_page(use "door/page") },
+  { 72, "gamepage5", game_page(use "shell/loading") },
   { 73, "emptyFrame", {} },
 }
 

@@ -35,7 +35,7 @@ void level13(DeviceLevel& level) {
   holdsKey(level, 7, 2, {2, 3, 4, 5});
 }
 
-// The fishmonger's. The key is in the fish.
+// The fishmonger's. The key is in a salmon, and the salmon in a block of ice.
 void level14(DeviceLevel& level) {
   level.setUp(offers("thing4"), targets("hitstobj16"));
   level.script("place1", {{2, stepsOn("hit1")}, {5, does(show("fish", 2))}});

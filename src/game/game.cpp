@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "door/tower.h"
 #include "eighteen/village.h"
 #include "game/build_settings.h"
+#include "ombrevale/valley.h"
 #include "rooms/manor.h"
 #include "tarn/tarn.h"
 
@@ -34,6 +36,7 @@ Settings builtSettings(const std::filesystem::path& dataFolder) {
     const std::string page = numberedName("stage", ++stage) + ".html";
     if (link.empty()) link = fileUrl(dataFolder / "solutions" / page);
   }
+  if (settings.levelServer.empty()) settings.levelServer = fileUrl(dataFolder / "server");
   return settings;
 }
 
@@ -44,6 +47,8 @@ std::unique_ptr<Lockmere> newGame(Platform platform, SceneLibrary& scenes, Setti
   game->addStage(1, std::make_unique<rooms::Manor>(*game));
   game->addStage(2, std::make_unique<eighteen::Village>(*game));
   game->addStage(3, std::make_unique<tarn::Tarn>(*game));
+  game->addStage(4, std::make_unique<door::Tower>(*game));
+  game->addStage(5, std::make_unique<ombrevale::Valley>(*game));
   return game;
 }
 

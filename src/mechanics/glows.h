@@ -10,5 +10,7 @@ inline constexpr Glow glow{.blur = 5, .strength = 4, .quality = 4};
 inline constexpr Glow glow1{.blur = 7, .strength = 5, .quality = 5};
 /// On a solved puzzle inside a panel.
 inline constexpr Glow wideGlow{.blur = 10, .strength = 4, .quality = 4};
+/// On whatever is marked in the tower.
+inline constexpr Glow glowVarh{.blur = 7, .strength = 7, .quality = 7};
 
 }  // namespace lockmere

@@ -13,7 +13,17 @@ void mark(const Clip& tile, bool isPicked) {
 
 TileSwap::TileSwap(const Clip& board, std::string_view prefix, Pointer tap,
                    const std::vector<int>& order)
-    : tiles_(board.numbered(prefix, 1, static_cast<int>(order.size()))), tap_(tap) {
+    : tiles_(board.numbered(prefix, 1, static_cast<int>(order.size()))),
+      tapped_(tiles_),
+      tap_(tap) {
+  show(order);
+}
+
+void TileSwap::takeTapsFrom(const Clip& board, std::string_view prefix) {
+  tapped_ = board.numbered(prefix, 1, static_cast<int>(tiles_.size()));
+}
+
+void TileSwap::show(const std::vector<int>& order) {
   for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->show(order[i]);
 }
 
@@ -25,18 +35,21 @@ void TileSwap::mirrorIn(const Clip& holder) {
 void TileSwap::arm(std::string handler, std::function<void()> afterTap) {
   handler_ = std::move(handler);
   const Handler tap{handler_, [this, afterTap = std::move(afterTap)](Clip& tile) {
-                      pick(tile);
+                      pick(*tiles_.at(static_cast<std::size_t>(tile.number() - 1)));
                       afterTap();
                     }};
-  for (Clip* tile : tiles_) tile->arm(tap_, tap);
+  for (Clip* tile : tapped_) tile->arm(tap_, tap);
 }
 
 void TileSwap::disarm() {
-  for (Clip* tile : tiles_) tile->disarm(tap_, handler_);
+  for (Clip* tile : tapped_) tile->disarm(tap_, handler_);
 }
 
 bool TileSwap::isSolved() const {
-  return std::ranges::all_of(tiles_, [](Clip* tile) { return tile->frame() == tile->number(); });
+  const auto isAlike = [this](int piece) { return std::ranges::count(alike_, piece) > 0; };
+  return std::ranges::all_of(tiles_, [&](const Clip* tile) {
+    return tile->frame() == tile->number() || (isAlike(tile->frame()) && isAlike(tile->number()));
+  });
 }
 
 void TileSwap::pick(Clip& tile) {

@@ -19,6 +19,13 @@ class TileSwap {
   /// Has the tiles of the same names in another clip follow these.
   void mirrorIn(const Clip& holder);
 
+  /// Has the tiles of another board take the taps that move these. To be called before `arm`.
+  void takeTapsFrom(const Clip& board, std::string_view prefix);
+  /// Lets these pieces count in each other's places.
+  void treatAsAlike(std::vector<int> pieces) { alike_ = std::move(pieces); }
+  /// Lays the pieces out in an order.
+  void show(const std::vector<int>& order);
+
   /// Lets the tiles take taps. `afterTap` runs after each, and decides what a solve means.
   void arm(std::string handler, std::function<void()> afterTap);
   void disarm();
@@ -31,6 +38,8 @@ class TileSwap {
   void updateMirror() const;
 
   std::vector<Clip*> tiles_;
+  std::vector<Clip*> tapped_;
+  std::vector<int> alike_;
   Pointer tap_;
   std::string handler_;
   const Clip* mirror_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,26 @@ class Device {
   virtual void exit() = 0;
 };
 
+/// A fetch that is under way. Destroying it gives it up.
+class Download {
+ public:
+  struct Result {
+    std::string bytes;
+    std::string failure;  ///< Why there are none; empty if all is well.
+  };
+
+  virtual ~Download() = default;
+  /// Does what can be done without waiting. Gives the result once, when there is one.
+  virtual std::optional<Result> poll() = 0;
+};
+
+class Network {
+ public:
+  virtual ~Network() = default;
+  /// Starts a fetch, which fails as soon as more than `mostBytes` arrive.
+  virtual std::unique_ptr<Download> fetch(const std::string& url, std::size_t mostBytes) = 0;
+};
+
 class Chance {
  public:
   virtual ~Chance() = default;
@@ -74,6 +95,7 @@ struct Platform {
   Store& store;
   AdNetwork& ads;
   Device& device;
+  Network& network;
   Chance& chance;
 };
 

@@ -28,7 +28,11 @@ class SceneLibrary {
   /// The clip that a scene file returns.
   std::shared_ptr<const ClipDefinition> clipClass(const std::string& scene);
 
+  const std::filesystem::path& folder() const { return folder_; }
+
  private:
+  friend class Module;  // It is one more scene, whose text and sheet do not come from the folder.
+
   using LuaFunction = int (SceneLibrary::*)();
 
   template <LuaFunction function>

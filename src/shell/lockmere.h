@@ -55,6 +55,7 @@ class Lockmere {
   std::optional<Flags::Value> member(std::string_view name) const;
 
   Director& director() { return director_; }
+  const SceneLibrary& scenes() const { return scenes_; }
   const Platform& platform() const { return platform_; }
   const Settings& settings() const { return settings_; }
   Flags& flags() { return flags_; }

@@ -43,7 +43,8 @@ void level2(DeviceLevel& level) {
   }
 }
 
-// The potting shed. One watering can serves three plants in turn.
+// The potting shed. One pot is filled, sown and watered in turn, and grows a pod with the key in
+// it.
 void level3(DeviceLevel& level) {
   level.setUp(offers("thing1"));
   level.script("g1", {{1, targets("hitstobj1")}, {2, runsTo(4, 300ms)}, {4, does(showAgain(1))}});

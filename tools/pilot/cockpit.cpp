@@ -13,13 +13,16 @@ std::filesystem::path makeTemporaryFolder() {
   return name;
 }
 
-Cockpit::Cockpit(SceneLibrary& scenes, std::uint32_t seed,
-                 const std::filesystem::path& recordFolder)
+Cockpit::Cockpit(SceneLibrary& scenes, const Preparation& preparation)
     : scenes_(scenes),
-      ownsFolder_(recordFolder.empty()),
-      folder_(ownsFolder_ ? makeTemporaryFolder() : recordFolder),
+      ownsFolder_(preparation.recordFolder.empty()),
+      folder_(ownsFolder_ ? makeTemporaryFolder() : preparation.recordFolder),
       store_(folder_),
-      chance_(seed) {}
+      network_(preparation.trustedCertificates),
+      chance_(preparation.seed),
+      settings_(builtSettings(dataFolder())) {
+  if (preparation.changeSettings) preparation.changeSettings(settings_);
+}
 
 Cockpit::~Cockpit() {
   std::error_code ignored;
@@ -28,7 +31,7 @@ Cockpit::~Cockpit() {
 
 Lockmere& Cockpit::game() {
   if (!game_) {
-    game_ = newGame({*this, *this, *this, *this, chance_}, scenes_, builtSettings(dataFolder()),
+    game_ = newGame({*this, *this, *this, *this, network_, chance_}, scenes_, settings_,
                     [this](const std::string& fault) { faults_.push_back(fault); });
   }
   return *game_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/curl_network.h"
 #include "desktop/file_store.h"
 #include "platform/seeded_chance.h"
 #include "shell/lockmere.h"
@@ -19,11 +20,19 @@ class Refusal : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What a game is started with.
+struct Preparation {
+  std::uint32_t seed = 1;
+  std::filesystem::path recordFolder;
+  std::filesystem::path trustedCertificates;
+  std::function<void(Settings&)> changeSettings;
+};
+
 /// One game on a virtual clock, on a platform that takes notes instead of making noises. Its record
 /// is a real file, in a temporary folder unless it is given one.
 class Cockpit : private Audio, private Store, private AdNetwork, private Device {
  public:
-  Cockpit(SceneLibrary& scenes, std::uint32_t seed, const std::filesystem::path& recordFolder);
+  Cockpit(SceneLibrary& scenes, const Preparation& preparation);
   ~Cockpit() override;
   Cockpit(const Cockpit&) = delete;
   Cockpit& operator=(const Cockpit&) = delete;
@@ -69,7 +78,9 @@ class Cockpit : private Audio, private Store, private AdNetwork, private Device 
   bool ownsFolder_;
   std::filesystem::path folder_;
   FileStore store_;
+  CurlNetwork network_;
   SeededChance chance_;
+  Settings settings_;
   std::vector<std::string> events_;
   std::vector<std::string> faults_;
   std::unique_ptr<Lockmere> game_;

@@ -32,11 +32,19 @@ void Hand::enterLevel(int stage, int level) {
   if (stage == 5) cockpit_.record().set("selectCnt5", static_cast<double>(level));
   wait(3s);
   tap("play_btn");
+  chooseStage(stage);
+  chooseLevel(stage, level);
+}
+
+void Hand::chooseStage(int stage) {
   for (int page = 0; page < 2 && reach().canReach("prevlevel"); ++page) {
     tap("prevlevel");
     wait(1s);
   }
   tapOnStrip(numberedName("stage", stage), "nextlevel");
+}
+
+void Hand::chooseLevel(int stage, int level) {
   tapOnStrip(numberedName(stage == 2 ? "leve" : "l", level), stage == 1 ? "nextBtn1" : "nextlevel");
   wait(500ms);
   if (!cockpit_.game().screen().starts_with("game"))
@@ -92,16 +100,19 @@ std::vector<const Clip*> Hand::reachable(const std::string& prefix, std::size_t 
   return clips;
 }
 
-void Hand::order(const std::string& prefix) {
+void Hand::order(const std::string& prefix, const std::string& tapped) {
   const std::vector<const Clip*> tiles = reachable(prefix, 9);
+  const Clip& firstTapped = *reachable(tapped, 1).front();
   for (std::size_t swaps = 0; swaps < 2 * tiles.size(); ++swaps) {
     const auto wrong = std::ranges::find_if(
         tiles, [](const Clip* tile) { return tile->frame() != tile->number(); });
     if (wrong == tiles.end()) return;
     const int piece = (*wrong)->frame();
-    tap((*wrong)->path());
+    tap(numberedName(tapped, (*wrong)->number()));
     // If that has moved it, a tile was already waiting for its partner.
-    if ((*wrong)->frame() == piece) tap(numberedName(prefix, piece));
+    if ((*wrong)->frame() == piece) tap(numberedName(tapped, piece));
+    // A board with pieces that are alike may be content before each is in its own place.
+    if (!firstTapped.isWired()) return;
   }
   throw Refusal("wanted the tiles of " + prefix + " to swap, found that they do not");
 }

@@ -24,14 +24,17 @@ class Hand {
 
   /// From the preloader through the menus into a level.
   void enterLevel(int stage, int level);
+  /// The two halves of that: from the stage select to a level page, and from there into a level.
+  void chooseStage(int stage);
+  void chooseLevel(int stage, int level);
   /// Taps an item in the bar, turning the bar's page if need be.
   void select(int item);
   /// Taps a button until a clip shows a frame.
   void turn(const std::string& clip, int frame, const std::string& button);
   /// Turns the dials `prefix`1 onward to the given frames.
   void dial(const std::string& prefix, const std::vector<int>& frames);
-  /// Swaps the tiles `prefix`1 to `prefix`9 until each shows its own piece.
-  void order(const std::string& prefix);
+  /// Swaps the tiles `prefix`1 to `prefix`9 into place, by taps on the tiles `tapped`1 onward.
+  void order(const std::string& prefix, const std::string& tapped);
 
  private:
   Director& director() const { return cockpit_.game().director(); }

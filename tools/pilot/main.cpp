@@ -38,11 +38,11 @@ Request requestOf(std::span<char*> arguments) {
       return *next++;
     };
     if (argument == "--seed") {
-      request.options.seed = static_cast<std::uint32_t>(wholeNumberIn(value()));
+      request.options.game.seed = static_cast<std::uint32_t>(wholeNumberIn(value()));
     } else if (argument == "--seeds") {
       request.seeds = wholeNumberIn(value());
     } else if (argument == "--data") {
-      request.options.recordFolder = value();
+      request.options.game.recordFolder = value();
     } else if (argument == "--size") {
       const std::string size = value();
       request.options.width = wholeNumberIn(size.substr(0, size.find('x')));
@@ -65,10 +65,10 @@ void fly(const Request& request) {
   SceneLibrary scenes(dataFolder() / "scenes");
   for (const std::vector<Line>& script : request.scripts) {
     Options options = request.options;
-    for (int run = 0; run < request.seeds; ++run, ++options.seed) {
+    for (int run = 0; run < request.seeds; ++run, ++options.game.seed) {
       Pilot pilot(scenes, options, std::cout);
       if (request.stumbles) {
-        stumble(pilot, script, *request.stumbles, options.seed);
+        stumble(pilot, script, *request.stumbles, options.game.seed);
       } else {
         pilot.run(script);
       }

@@ -104,7 +104,7 @@ const std::vector<Pilot::Command>& Pilot::commands() {
        [](Pilot& p, A a) {
          for (const char digit : a[1]) p.hand_.tap(a[0] + digit);
        }},
-      {"order", 1, 1, [](Pilot& p, A a) { p.hand_.order(a[0]); }},
+      {"order", 1, 2, [](Pilot& p, A a) { p.hand_.order(a.front(), a.back()); }},
   };
   return table;
 }
@@ -112,7 +112,7 @@ const std::vector<Pilot::Command>& Pilot::commands() {
 Pilot::Pilot(SceneLibrary& scenes, const Options& options, std::ostream& out)
     : options_(options),
       out_(out),
-      cockpit_(scenes, options.seed, options.recordFolder),
+      cockpit_(scenes, options.game),
       hand_(cockpit_, options.mindsFingertips) {}
 
 void Pilot::obey(const Line& line) {

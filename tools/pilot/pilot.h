@@ -13,8 +13,7 @@
 namespace lockmere::pilot {
 
 struct Options {
-  std::uint32_t seed = 1;
-  std::filesystem::path recordFolder;
+  Preparation game;
   int width = 1280;
   int height = 720;
   bool mindsFingertips = false;

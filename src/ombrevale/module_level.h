@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mechanics/close_up.h"
+#include "scene/module.h"
+#include "shell/lockmere.h"
+
+namespace lockmere::ombrevale {
+
+/// One visit to a module's room: all that its script can do, as modules/README.md describes it.
+class ModuleLevel {
+ public:
+  /// `finish` ends the level, and is called once at most.
+  ModuleLevel(Lockmere& game, Clip& room, std::unique_ptr<Module> module, Callback finish);
+
+  void start();
+
+ private:
+  using Arguments = const Module::Arguments&;
+
+  /// A handler that the script wants on a clip, on whichever frames that clip is there.
+  struct Listener {
+    std::string path;
+    Pointer event;
+    Handler handler;
+  };
+
+  void defineClips();
+  void defineTime();
+  void defineBar();
+  void definePuzzles();
+  void defineGame();
+  void define(const char* table, const char* name, auto function);
+
+  Clip& clip(Arguments arguments) const { return room_[arguments.text(1)]; }
+  CloseUpPanel closeUp(Clip& panel) const;
+  Callback callback(Arguments arguments, int index);
+  void listen(Arguments arguments, Pointer event);
+  void wireListeners();
+
+  Lockmere& game_;
+  Clip& room_;
+  Agenda& agenda_;
+  std::unique_ptr<Module> module_;
+  Callback finish_;
+  ItemBar bar_;
+  std::vector<Listener> listeners_;
+};
+
+}  // namespace lockmere::ombrevale
