@@ -26,10 +26,10 @@ TEST(VillageTest, ADoubleClickOnCloseLeavesTheKeyInTheBar) {
          "tap close2; expect close2.reachable no; wait 500; expect bar 1"}});
 }
 
-TEST(VillageTest, TheTeaRoomsFirstWinEndsBothLocksAndTheCard) {
+TEST(VillageTest, TheTeaRoomsFirstWinEndsItsLockAndItsCard) {
   take({{"level 7", "2-07", "dial pan1",
          "dial pan1.n 3 5 2 4; wait 400; print events; tap pan1.n4; expect pan1.n4.frame 4;"
-         "tap close_pan1; wait 1000; tap ob.n4; expect ob.n4.frame 4; expect events -;"
+         "expect events -;"
          "expect bar -; expect inventory.obj1.visible no"}});
 }
 

@@ -258,7 +258,7 @@ void level23(DeviceLevel& level) {
   timedClip(level, "place1", 4);
 }
 
-// The water mill. With its cog back, the mill hoists the key.
+// The water mill. With its cog back, the mill's hoist lets the key down.
 void level24(DeviceLevel& level) {
   level.setUp(offers("thing23"), targets("hitstobj15"));
   timedClip(level, "place1", 4);
