@@ -227,3 +227,15 @@ function key_door(options)
     clip "fhit" { frames = 3, box = doorway, door_open(style) },
   }, without(options, "style lock")))
 end
+
+-- The same out of doors: a gate whose `leaf`, a prop drawn from its hinge at x = `hinge`, turns in a
+-- `box` until the share `open` of its width is seen (less than 0 if it swings past its post).
+-- Its children stand behind it.
+function key_gate(options)
+  local function leaf(share) return prop(options.leaf) { at = { options.hinge, 0 }, scale = { share, 1 } } end
+  return clip "fdoor"(merged(without(options, "leaf hinge box open"), {
+    clip "hitstobj1" { frames = 1, box = options.box, leaf(1) },
+    group { frames = 2, leaf(0.7) },
+    clip "fhit" { frames = 3, box = options.box, leaf(options.open) },
+  }))
+end

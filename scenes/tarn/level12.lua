@@ -1,18 +1,9 @@
 -- The kennel yard. The mountain dog is lying on the key, and gets up only when its bowl is filled.
 
 local bag = prop "biscuit-bag" {}
-local gateway = { -100, -310, 200, 310 }
-
-local function leaf(width, frames)
-  return prop "high-gate" { frames = frames, at = { -100, 0 }, scale = { width, 1 } }
-end
-
-local gate = clip "fdoor" {
-  at = { 620, 470 },
+local gate = key_gate {
+  at = { 620, 470 }, box = { -100, -310, 200, 310 }, leaf = "high-gate", hinge = -100, open = 0.22,
   prop "gateway" {},
-  clip "hitstobj1" { frames = 1, box = gateway, leaf(1) },
-  leaf(0.7, 2),
-  clip "fhit" { frames = 3, box = gateway, leaf(0.22) },
 }
 
 local dog = clip "dog" {

@@ -43,17 +43,9 @@ local thrown = clip "big" {
   door_key { frames = 2, at = { 0, 16 }, box = around(110, 90) },
 }
 
-local function leaf(width, frames)
-  return prop "trail-gate" { frames = frames, at = { 88, 0 }, scale = { width, 1 } }
-end
-
-local gateway = { -90, -230, 180, 230 }
-local gate = clip "fdoor" {
-  at = { 964, 486 },
+local gate = key_gate {
+  at = { 964, 486 }, box = { -90, -230, 180, 230 }, leaf = "trail-gate", hinge = 88, open = -0.3,
   prop "trail-arch" {},
-  clip "hitstobj1" { frames = 1, box = gateway, leaf(1) },
-  leaf(0.7, 2),
-  clip "fhit" { frames = 3, box = gateway, leaf(-0.3) },
 }
 
 return device_level {

@@ -33,17 +33,9 @@ end
 
 local pies = each(eaten, pie)
 
-local function leaf(width, frames)
-  return prop "orchard-gate" { frames = frames, at = { -116, 0 }, scale = { width, 1 } }
-end
-
-local gateway = { -116, -200, 232, 200 }
-local gate = clip "fdoor" {
-  at = { 590, 440 },
+local gate = key_gate {
+  at = { 590, 440 }, box = { -116, -200, 232, 200 }, leaf = "orchard-gate", hinge = -116, open = -0.3,
   prop "orchard-piers" {},
-  clip "hitstobj1" { frames = 1, box = gateway, leaf(1) },
-  leaf(0.7, 2),
-  clip "fhit" { frames = 3, box = gateway, leaf(-0.3) },
 }
 
 local function apple_tree(x, y, scale)

@@ -28,12 +28,9 @@ local catch = clip "place1" {
   door_key { frames = 6, at = { 0, -84 }, box = around(110, 100) },
 }
 
-local gate = clip "fdoor" {
-  at = { 880, 500 },
+local gate = key_gate {
+  at = { 880, 500 }, box = { -100, -290, 200, 290 }, leaf = "jetty-gate", hinge = -96, open = -0.3,
   prop "gate-posts" {},
-  clip "hitstobj1" { frames = 1, box = { -100, -250, 200, 250 }, prop "jetty-gate" { at = { -96, 0 } } },
-  prop "jetty-gate" { frames = 2, at = { -96, 0 }, scale = { 0.7, 1 } },
-  clip "fhit" { frames = 3, box = { -100, -290, 200, 290 }, prop "jetty-gate" { at = { -96, 0 }, scale = { -0.3, 1 } } },
 }
 
 return device_level {

@@ -34,16 +34,9 @@ local hive = clip "place1" {
   door_key { frames = 6, at = board, box = around(110, 80) },
 }
 
-local function leaf(openness)
-  return prop "honey-gate" { at = { -82, 0 }, scale = { openness, 1 } }
-end
-
-local gate = clip "fdoor" {
-  at = { 912, 452 },
+local gate = key_gate {
+  at = { 912, 452 }, box = { -84, -280, 168, 280 }, leaf = "honey-gate", hinge = -82, open = 0.28,
   prop "rose-arch" {},
-  clip "hitstobj1" { frames = 1, box = { -84, -204, 168, 204 }, leaf(1) },
-  group { frames = 2, leaf(0.7) },
-  clip "fhit" { frames = 3, box = { -84, -280, 168, 280 }, leaf(0.28) },
 }
 
 return device_level {

@@ -34,16 +34,9 @@ local rucksack = clip "holder" {
   },
 }
 
-local function leaf(openness)
-  return prop "camp-gate" { at = { -77, 0 }, scale = { openness, 1 } }
-end
-
-local gate = clip "fdoor" {
-  at = { 646, 440 },
+local gate = key_gate {
+  at = { 646, 440 }, box = { -78, -214, 156, 214 }, leaf = "camp-gate", hinge = -77, open = 0.28,
   prop "camp-gateway" {},
-  clip "hitstobj1" { frames = 1, box = { -78, -184, 156, 184 }, leaf(1) },
-  group { frames = 2, leaf(0.7) },
-  clip "fhit" { frames = 3, box = { -78, -214, 156, 214 }, leaf(0.28) },
 }
 
 local function firs(places, foot, scale, tint)

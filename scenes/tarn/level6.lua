@@ -11,16 +11,9 @@ local hamper = clip "box" {
   clip "hit1" { frames = 1, box = { -110, -150, 220, 150 }, prop "hamper-lid" {} },
 }
 
-local function gate_leaf(width)
-  return prop "field-gate" { at = { -120, 0 }, scale = { width, 1 } }
-end
-
-local gate = clip "fdoor" {
-  at = { 270, 466 },
+local gate = key_gate {
+  at = { 270, 466 }, box = { -120, -190, 250, 190 }, leaf = "field-gate", hinge = -120, open = 0.2,
   prop "gate-piers" {},
-  clip "hitstobj1" { frames = 1, box = { -120, -170, 250, 170 }, gate_leaf(1) },
-  group { frames = 2, gate_leaf(0.7) },
-  clip "fhit" { frames = 3, box = { -120, -190, 250, 190 }, gate_leaf(0.2) },
 }
 
 local function wall(x)

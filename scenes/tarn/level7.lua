@@ -19,17 +19,10 @@ local toy = clip "toy" {
   },
 }
 
-local function gate_leaf(width)
-  return prop "branch-gate" { at = { -84, 0 }, scale = { width, 1 } }
-end
-
-local gate = clip "fdoor" {
-  at = { 880, 520 },
+local gate = key_gate {
+  at = { 880, 520 }, box = { -90, -280, 180, 280 }, leaf = "branch-gate", hinge = -84, open = 0.18,
   prop "rope-bridge" {},
   prop "gate-arch" {},
-  clip "hitstobj1" { frames = 1, box = { -90, -220, 180, 220 }, gate_leaf(1) },
-  group { frames = 2, gate_leaf(0.7) },
-  clip "fhit" { frames = 3, box = { -90, -280, 180, 280 }, gate_leaf(0.18) },
 }
 
 -- Masses of leaves, each { x, y, size }. Those overhead are turned by 180 degrees.

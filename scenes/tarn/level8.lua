@@ -20,11 +20,8 @@ local function bunting(left, right)
   }
 end
 
-local gate = clip "fdoor" {
-  at = { 1000, 520 },
-  clip "hitstobj1" { frames = 1, box = { -92, -290, 184, 290 }, prop "lattice-gate" { at = { -90, 0 } } },
-  prop "lattice-gate" { frames = 2, at = { -90, 0 }, scale = { 0.7, 1 } },
-  clip "fhit" { frames = 3, box = { -92, -290, 184, 290 }, prop "lattice-gate" { at = { -90, 0 }, scale = { 0.24, 1 } } },
+local gate = key_gate {
+  at = { 1000, 520 }, box = { -92, -290, 184, 290 }, leaf = "lattice-gate", hinge = -90, open = 0.24,
 }
 
 local poster = clip "clue" {

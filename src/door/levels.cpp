@@ -36,8 +36,8 @@ auto freefun(int number, int item) {
 
 /// A picture on the wall whose tiles are in disorder until its puzzle is solved. It hides the key.
 void tilePicture(Room& room, Name clip, std::array<int, 9> disorder) {
-  auto piece = disorder.begin();
-  for (Clip* tile : room[clip].numbered("s", 1, 9)) tile->show(*piece++);
+  std::size_t place = 0;
+  for (Clip* tile : room[clip].numbered("s", 1, 9)) tile->show(disorder.at(place++));
   room.script(clip, {{3, offers("object2")}});
 }
 
@@ -50,7 +50,7 @@ void chain(const Clip& holder, std::array<int, 3> lastFrames) {
   }
 }
 
-// The gate.
+// The foot of the tower. Each bell is rung once for every creature of its kind in the painting.
 void level1(Room& room) {
   DoorPanel{1, "door1", "door1fun"}.arm(room);
   pressPuzzle(room, {2, "ex1hit", "ex1doorfun"}, {"puzAcnt", 4},
@@ -58,7 +58,7 @@ void level1(Room& room) {
   room.script("ex1door", {{15, does(block)}, {15, waits(beat, 16)}, opensAt(16, "Lpdoor1")});
 }
 
-// Room 2.
+// The gatehouse hall. The four quarters of the arms on the door lie under four covers.
 void level2(Room& room) {
   room.setUp(offers("object5", "object6", "object7", "object8"),
              targets("hitobj4", "hitobj5", "hitobj6", "hitobj7"));
@@ -69,7 +69,7 @@ void level2(Room& room) {
   exitDoor(room, "ex2door", "Lpdoor2", 2);
 }
 
-// Room 3.
+// The glazier's workshop. Two pieces of glass become the dials of each picture in turn.
 void level3(Room& room) {
   room.setUp(targets("hitobj12", "hitobj13", "hitobj14", "hitobj15"));
   reveals(room, "papers1", "pap1", "object3");
@@ -93,7 +93,7 @@ void level4(Room& room) {
   exitDoor(room, "ex2door", "Lpdoor4");
 }
 
-// Room 5.
+// The tapestry room. The peacock on the loom, put in order, gives up the key of the tree door.
 void level5(Room& room) {
   room.setUp(targets("hitobj3"));
   tilePicture(room, "frames1", {3, 7, 5, 6, 1, 8, 2, 9, 4});
@@ -101,7 +101,7 @@ void level5(Room& room) {
   exitDoor(room, "ex5door", "Lpdoor5");
 }
 
-// Room 6.
+// The feasting hall. The spigot from a goblet taps the keg, whose wine floats the key up.
 void level6(Room& room) {
   room.setUp(targets("hitobj8", "hitobj9"));
   reveals(room, "cup", "cup1", "object9");
@@ -110,7 +110,7 @@ void level6(Room& room) {
   exitDoor(room, "ex6doors", "Lpdoor6");
 }
 
-// Room 7.
+// The signal-gun room. Firing the model cannon frees the cog that the door's wheel lacks.
 void level7(Room& room) {
   room.setUp(offers("object10", "object11"), targets("hitobj11"));
   examinable(
@@ -126,7 +126,7 @@ void level7(Room& room) {
                            opensAt(6, "Lpdoor7")});
 }
 
-// Room 8.
+// The camera obscura. A ray through four roundels orders the things to be counted on the table.
 void level8(Room& room) {
   const auto isOn = [](Room& here) { return here["zs2"].frame() == 2; };
   chain(room.clip(), {20, 20, 20});
@@ -145,7 +145,7 @@ void level8(Room& room) {
   exitDoor(room, "ex8door", "Lpdoor8", 2);
 }
 
-// Room 9.
+// The cistern. The valve flushes out a capsule with the plan of the sluice's buttons.
 void level9(Room& room) {
   room.script("pipe", {{1, button("pipe1", 2)}});
   yields(room, "pipe", 8, "object13");
@@ -155,7 +155,7 @@ void level9(Room& room) {
   exitDoor(room, "ex9door", "Lpdoor9", 7);
 }
 
-// Room 10.
+// The hall of mirrors. Two crossed boards open the roundels that hold the halves of the key.
 void level10(Room& room) {
   room.setUp(targets("hitobj16", "panel8_mc.hitobj17"));
   crossedBoards(room, {7, "puzz1", "puzz1fun"},
@@ -167,14 +167,14 @@ void level10(Room& room) {
   exitDoor(room, "ex10door", "Lpdoor10");
 }
 
-// Room 11.
+// The organ loft. Shaking rattles the key down the great pipe.
 void level11(Room& room) {
   room.setUp(targets("hitobj18"));
   bigpipe(room);
   exitDoor(room, "ex11door", "Lpdoor11");
 }
 
-// Room 12.
+// The powder magazine. Two bombs blow the bricked-up arch open, one after the other.
 void level12(Room& room) {
   room.setUp(targets("hitobj19"));
   reveals(room, "sack", "koni", "object16");
@@ -185,7 +185,7 @@ void level12(Room& room) {
                            opensAt(14, "Lpdoor12")});
 }
 
-// Room 13.
+// The painter's studio. The crumpled sketch tells how to press the buttons of the paintbox.
 void level13(Room& room) {
   room.setUp(offers("object17"), targets("hitobj20"));
   clueItem(room, 17, 9, "cruchh", "ph19");
@@ -195,7 +195,7 @@ void level13(Room& room) {
   exitDoor(room, "ex13door", "Lpdoor13");
 }
 
-// Room 14.
+// The jester's room. The cards tell how often to press each button of the jack-in-the-box.
 void level14(Room& room) {
   room.setUp(offers("object18"), targets("hitobj21"));
   clueItem(room, 18, 11, "cruchh1", "ph20");
@@ -205,7 +205,7 @@ void level14(Room& room) {
   exitDoor(room, "ex14door", "Lpdoor14");
 }
 
-// Room 15.
+// The hoist loft. Four hooks pass the key along, in from the storm.
 void level15(Room& room) {
   room.setUp(targets("hitobj22"));
   room.script("hooks", {{1, button("hookclick", 2)},
@@ -229,7 +229,7 @@ void addfun1(Room& room, Clip& stick) {
   room.bar().place(19);
 }
 
-// Room 16.
+// The falconer's mews. Six sticks are the perches by which the falcon brings the key down.
 void level16(Room& room) {
   room.setUp(targets("hitobj23", "hitobj24"));
   room["hitobj24"].setVisible(false);
@@ -242,7 +242,7 @@ void level16(Room& room) {
   exitDoor(room, "ex16door", "Lpdoor15");
 }
 
-// Room 17.
+// The clock chamber. Oil frees the spanner, which turns the gears of the door.
 void level17(Room& room) {
   room.setUp(targets("hitobj25", "hitobj26"));
   reveals(room, "cup", "cupp1", "object20");
@@ -250,7 +250,7 @@ void level17(Room& room) {
   exitDoor(room, "ex17door", "Lpdoor16", 15);
 }
 
-// Room 18.
+// The mason's lodge. The hammer breaks seven plastered holes, and the key is in the last.
 void level18(Room& room) {
   room.setUp(offers("object22"), targets("hitobj34"));
   for (Clip* hitArea : room.clip().numbered("hitobj", 27, 33)) room.target(*hitArea);
@@ -265,7 +265,7 @@ void level18(Room& room) {
   exitDoor(room, "ex18door", "Lpdoor17");
 }
 
-// Room 19.
+// The mosaic bath. The seahorse, made whole, slides up from the niche where the key is kept.
 void level19(Room& room) {
   room.setUp(targets("hitobj35"));
   tilePicture(room, "wallswap", {4, 9, 6, 8, 1, 5, 3, 7, 2});
@@ -274,7 +274,7 @@ void level19(Room& room) {
   exitDoor(room, "ex19door", "Lpdoor18");
 }
 
-// Room 20.
+// The winter room. Shaken, the snow globe shows the digits for the shapes over the dials.
 void level20(Room& room) {
   skipshake(room);
   doorLock(room, {23, "Adoor20", "Adoor20Fun"}, {"PuzzA7", 4, digits}, "ex20door",
@@ -282,20 +282,20 @@ void level20(Room& room) {
   exitDoor(room, "ex20door", "Lpdoor19", 2);
 }
 
-// Room 21.
+// The scriptorium. The rebus on the desk spells the word that unclasps the giant book.
 void level21(Room& room) {
   DoorPanel{13, "Paperw", "PaperwFun"}.arm(room);
   doorLock(room, {14, "Adoor", "AdoorFun"}, {"PuzzAn", 11, letters}, "ex21door", set("open1"));
   exitDoor(room, "ex21door", "Lpdoor20", 2);
 }
 
-// Room 22.
+// The still-room. Three tubes lead from the essences to the dials of the flask.
 void level22(Room& room) {
   doorLock(room, {15, "Coolrd", "CoolrdFun"}, {"PuzzA2", 3, 4}, "ex22door", set("open1"));
   exitDoor(room, "ex22door", "Lpdoor22", 2);
 }
 
-// Room 23.
+// The armoury. The hammer knocks off a helmet, and the paper under it picks five shields.
 void level23(Room& room) {
   room.setUp(offers("object22"), targets("hitobj36"));
   yields(room, "Helmets", 5, "object23");
@@ -305,7 +305,7 @@ void level23(Room& room) {
   exitDoor(room, "ex23door", "Lpdoor23", 2);
 }
 
-// Room 24.
+// The observatory. The brass star opens the globe, whose chart gives the digits.
 void level24(Room& room) {
   room.setUp(targets("hitobj37"));
   reveals(room, "box", "Boxx", "object24");
@@ -316,7 +316,7 @@ void level24(Room& room) {
   exitDoor(room, "ex24door", "Lpdoor24", 2);
 }
 
-// Room 25.
+// The roof. The opened umbrella shows the weather that unfolds the rose window.
 void level25(Room& room) {
   room.setUp(offers("object26"));
   clueItem(room, 26, 19, "Umberla", "ph34");

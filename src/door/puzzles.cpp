@@ -102,7 +102,7 @@ class PressSequence {
 
 }  // namespace
 
-void dialLock(Room& room, const Clip& holder, const Lock& lock, Step solved) {
+void dialLock(Room& room, const Clip& holder, const Lock& lock, const Step& solved) {
   armSoon(room, dialsOf(holder, lock), lock.needs, solved);
 }
 
@@ -113,7 +113,7 @@ void doorLock(Room& room, const DoorPanel& panel, const Lock& lock, Name door, S
           inTurn(std::move(solved), putAway(panel, afterDials), show(door, 2)));
 }
 
-void swapPuzzle(Room& room, const DoorPanel& panel, Name board, Step solved,
+void swapPuzzle(Room& room, const DoorPanel& panel, Name board, const Step& solved,
                 std::vector<int> alike) {
   Clip& tray = panel.arm(room)[board];
   auto& tiles = tray.attach<TileSwap>(tray, "s", Room::tap(), shuffle(room));
@@ -141,6 +141,7 @@ void crossedBoards(Room& room, const DoorPanel& panel, Step solved) {
       if (!tiles.isSolved()) return;
       tiles.disarm();
       board.setGlow(glowVarh);
+      board.show(2);  // A seal, which tells it from the other once the shuffle is back.
       inTurn(set(done), after(500ms, fade, after(beat, finish), also))(room);
     });
   };

@@ -14,12 +14,12 @@ struct Lock {
 };
 
 /// A lock that stands in the room.
-void dialLock(Room& room, const Clip& holder, const Lock& lock, Step solved);
+void dialLock(Room& room, const Clip& holder, const Lock& lock, const Step& solved);
 /// A lock in a panel. It turns the dials on a door along with its own, and opens that door.
 void doorLock(Room& room, const DoorPanel& panel, const Lock& lock, Name door, Step solved);
 
 /// A board of shuffled tiles in a panel. The pieces that are `alike` may take each other's places.
-void swapPuzzle(Room& room, const DoorPanel& panel, Name board, Step solved,
+void swapPuzzle(Room& room, const DoorPanel& panel, Name board, const Step& solved,
                 std::vector<int> alike = {});
 /// `PuzSwapP`: two such boards, each of which is moved by taps on the other.
 void crossedBoards(Room& room, const DoorPanel& panel, Step solved);

@@ -14,11 +14,12 @@ namespace {
 
 constexpr const char* usage =
     "usage: lockmere-pilot [--seed N] [--data DIR] [--size WxH] [--stumble STEPS] [--seeds COUNT] "
-    "[--fingertips] [SCRIPT...]";
+    "[--roam MOVES] [--fingertips] [SCRIPT...]";
 
 struct Request {
   Options options;
   std::optional<int> stumbles;
+  std::optional<int> roams;
   int seeds = 1;
   std::vector<std::vector<Line>> scripts;
 };
@@ -49,6 +50,8 @@ Request requestOf(std::span<char*> arguments) {
       request.options.height = wholeNumberIn(size.substr(size.find('x') + 1));
     } else if (argument == "--stumble") {
       request.stumbles = wholeNumberIn(value());
+    } else if (argument == "--roam") {
+      request.roams = wholeNumberIn(value());
     } else if (argument == "--fingertips") {
       request.options.mindsFingertips = true;
     } else if (argument.starts_with("--")) {
@@ -69,6 +72,8 @@ void fly(const Request& request) {
       Pilot pilot(scenes, options, std::cout);
       if (request.stumbles) {
         stumble(pilot, script, *request.stumbles, options.game.seed);
+      } else if (request.roams) {
+        roam(pilot, script, *request.roams, options.game.seed);
       } else {
         pilot.run(script);
       }

@@ -30,12 +30,8 @@ class Stumbler {
  public:
   Stumbler(Pilot& pilot, std::uint32_t seed) : pilot_(pilot), chance_(seed) {}
 
-  void run(const std::vector<Line>& walkthrough, int moves) {
-    if (walkthrough.empty() || walkthrough.front().words.front() != "level") {
-      throw Refusal("wanted a walkthrough that begins with level, found none");
-    }
-    perform(walkthrough.front());
-    level_ = whereabouts();
+  void stumble(const std::vector<Line>& walkthrough, int moves) {
+    enter(walkthrough);
     for (int move = 0; move < moves && !hasLeftLevel(); ++move) makeRandomMove();
 
     for (int round = 1; round <= mostRounds && !hasLeftLevel(); ++round) {
@@ -50,9 +46,31 @@ class Stumbler {
     if (!hasLeftLevel()) throw Refusal("wanted the level finished, found it stuck");
   }
 
+  /// Moves about the whole game, with all that a device can do to it.
+  void roam(const std::vector<Line>& walkthrough, int moves) {
+    enter(walkthrough);
+    static const std::vector<std::vector<std::string>> upsets{
+        {"back"}, {"shake", "1", "-1", "0"}, {"deactivate"}, {"activate"}};
+    for (int move = 0; move < moves; ++move) {
+      const std::size_t roll = chance_.below(100);
+      if (roll < upsets.size()) perform({{}, upsets[roll]});
+      if (roll == upsets.size()) tapOneOf([](Clip* clip) { return clip->name() == "option_btn"; });
+      makeRandomMove();
+      pilot_.cockpit().takeEvents();
+    }
+  }
+
   std::string movesMade() const { return log_.str(); }
 
  private:
+  void enter(const std::vector<Line>& walkthrough) {
+    if (walkthrough.empty() || walkthrough.front().words.front() != "level") {
+      throw Refusal("wanted a walkthrough that begins with level, found none");
+    }
+    perform(walkthrough.front());
+    level_ = whereabouts();
+  }
+
   std::string whereabouts() {
     const Clip* number = pilot_.cockpit().game().director().root().find("level_txt1");
     return probe(pilot_.cockpit(), "screen") + (number ? number->text() : "");
@@ -112,17 +130,27 @@ class Stumbler {
   std::ostringstream log_;
 };
 
-}  // namespace
-
-void stumble(Pilot& pilot, const std::vector<Line>& walkthrough, int moves, std::uint32_t seed) {
+/// Adds the seed and the moves to a failure.
+void play(auto manner, Pilot& pilot, const std::vector<Line>& walkthrough, int moves,
+          std::uint32_t seed) {
   Stumbler stumbler(pilot, seed);
   try {
-    stumbler.run(walkthrough, moves);
+    std::invoke(manner, stumbler, walkthrough, moves);
   } catch (const std::runtime_error& failure) {
     const std::string place = walkthrough.empty() ? "script" : walkthrough.front().place;
     throw Refusal(place + ": " + failure.what() + "\n# --seed " + std::to_string(seed) + '\n' +
                   stumbler.movesMade());
   }
+}
+
+}  // namespace
+
+void stumble(Pilot& pilot, const std::vector<Line>& walkthrough, int moves, std::uint32_t seed) {
+  play(&Stumbler::stumble, pilot, walkthrough, moves, seed);
+}
+
+void roam(Pilot& pilot, const std::vector<Line>& walkthrough, int moves, std::uint32_t seed) {
+  play(&Stumbler::roam, pilot, walkthrough, moves, seed);
 }
 
 }  // namespace lockmere::pilot

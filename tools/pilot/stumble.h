@@ -12,4 +12,8 @@ namespace lockmere::pilot {
 /// finished, if a name is missing, or if the item bar is ever unsound.
 void stumble(Pilot& pilot, const std::vector<Line>& walkthrough, int moves, std::uint32_t seed);
 
+/// Enters a walkthrough's level, and makes random moves from there over the whole game, with the
+/// options, the back key, shakes and changes of focus among them. Fails in the same way.
+void roam(Pilot& pilot, const std::vector<Line>& walkthrough, int moves, std::uint32_t seed);
+
 }  // namespace lockmere::pilot

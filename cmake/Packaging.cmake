@@ -1,0 +1,15 @@
+# What puts the game into a desktop's menu, and `cpack` to make a Debian package of it all.
+set(id org.example.Lockmere)
+install(FILES packaging/${id}.desktop DESTINATION share/applications)
+install(FILES packaging/${id}.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES packaging/${id}.metainfo.xml DESTINATION share/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The makers of Lockmere <lockmere@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "A room-escape game of 138 rooms")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, xdg-utils, ca-certificates")
+include(CPack)

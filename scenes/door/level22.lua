@@ -1,0 +1,97 @@
+-- The alchemist's still-room. The door is a great flask with three dials in its neck, and a tube runs
+-- to each dial from one of the four essences on the shelf: the dial must show that essence's sign.
+local answer = { 4, 1, 3 }
+
+local essences = {
+  { sign = "essence-flame", tint = "#f0803c" },
+  { sign = "shape-drop", tint = "#58b4f0" },
+  { sign = "essence-leaf", tint = "#8fe04c" },
+  { sign = "shape-moon", tint = "#d08cf5" },
+}
+
+-- How each tube winds on from its bottle: to the dials from the top one down, and the spare one to the cauldron.
+local windings = {
+  "C480 240 440 236 370 236S205 246 205 170C205 60 270 56 340 72S480 96 560 76S690 116 760 116",
+  "C150 150 160 124 240 124S480 150 560 134S610 30 660 34S660 174 760 174",
+  "V140C370 10 500 10 540 100S640 232 760 232",
+}
+local spare_winding = "V226C260 170 330 182 420 186S574 220 574 320V474"
+
+local function bottle_x(essence) return 40 + 110 * essence end
+
+local function tube(essence, winding)
+  local path = fmt('d="M%g 306V280%s" fill="none"', bottle_x(essence), winding)
+  return draw(fmt([[<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#7fc9a8" stroke-width="11"/>
+    <path %s stroke="#e6ffe0" stroke-width="3"/>]], path, path, path))
+end
+
+local function spare_essence()
+  local left_over = 1 + 2 + 3 + 4
+  for _, essence in ipairs(answer) do left_over = left_over - essence end
+  return left_over
+end
+
+local signs = each(essences, function(essence) return prop(essence.sign) { tint = essence.tint } end)
+
+local function bottle(essence, n)
+  return group {
+    at = { bottle_x(n), 400 },
+    prop "essence-bottle" { tint = essence.tint },
+    group { at = { 0, -40 }, scale = 0.7, signs[n] },
+  }
+end
+
+-- The three dials, one above another, which take taps if they are given a `box`.
+local function dials(box)
+  return each(3, function(k)
+    return stepper("s" .. k) { at = grid(k, 1, 3, 0, 150), box = box, prop "neck-dial" {}, faces = each(signs, function(sign)
+      return group { scale = 1.45, sign }
+    end) }
+  end)
+end
+
+local belly = prop "flask-belly" {}
+
+local door = clip "ex22door" {
+  at = { 810, 566 },
+  prop "flask-cork" { frames = 1, at = { 0, -488 } },
+  prop "flask-fumes" { frames = 2, at = { 0, -500 }, scale = 0.78 },
+  shadow { frames = 2, at = { 136, 108 }, width = 130 },
+  prop "flask-cork" { frames = 2, at = { 136, 58 }, scale = { 0.9, -0.9 } },
+  prop "flask-frame" {},
+  prop "flask-stairs" { frames = 2 },
+  swinging { at = { 152, 0 }, mirrored = true, first = 2, swing = { 0.24 }, leaf = group { at = { 152, 0 }, belly } },
+  group { at = { 0, -392 }, scale = 58 / 150, dials() },
+  hit "Lpdoor22" { frames = 2, box = { -150, -300, 300, 300 } },
+}
+
+return tower_room {
+  backdrop {
+    wall = { 60, -20, 1160, 560 }, walls = "brick", tint = "#4b3670", trim = "#2f2248", skirting = false,
+    floor = "diamonds", floor_tint = "#2f2a48", floor_second = "#35504e",
+  },
+  prop "poison-light" { at = { 760, 420 } },
+  tube(spare_essence(), spare_winding),
+  each(answer, function(essence, k) return tube(essence, windings[k]) end),
+  prop "essence-shelf" { at = { 315, 400 } },
+  each(essences, bottle),
+  door,
+  hit "Coolrd" { box = { 640, 64, 340, 500 } },
+  prop "herb-bunch" { at = { 950, 110 }, tint = "#b98cf0" },
+  prop "herb-bunch" { at = { 1020, 84 }, tint = "#d9e86a" },
+  prop "herb-bunch" { at = { 1090, 116 }, tint = "#e07aa8" },
+  prop "copper-still" { at = { 1066, 680 }, scale = 0.9 },
+  prop "cauldron" { at = { 556, 614 } },
+  prop "alchemy-bench" { at = { 270, 680 } },
+  prop "book-stack" { at = { 176, 552 }, tint = "#5a8f4c" },
+  prop "raven" { at = { 176, 492 }, scale = 0.8 },
+  prop "hourglass" { at = { 384, 556 }, tint = "#8a5a3c" },
+
+  panels = {
+    door_panel(15) {
+      size = { 340, 580 }, tint = "#24323a", shown = { 593.3 - 240, 329 }, -- To the right, so that the tubes stay in sight.
+      prop "neck-close" {},
+      clip "PuzzA2" { answer = answer, dials(around(146, 146)) },
+    },
+  },
+}
