@@ -3,9 +3,6 @@
 set(server ${PROJECT_BINARY_DIR}/share/lockmere/server)
 foreach(level RANGE 1 25)
   set(module ${PROJECT_SOURCE_DIR}/modules/level${level}.lua)
-  if(NOT EXISTS ${module}) # TEMP
-    set(module ${PROJECT_SOURCE_DIR}/modules/level1.lua) # TEMP
-  endif() # TEMP
   configure_file(${module} ${server}/games/ombrevale/level${level}.lua COPYONLY)
   file(SIZE ${module} size)
   file(SHA256 ${module} digest)

@@ -104,13 +104,6 @@ local function scene()
 end
 
 local art = [[
-  <!-- A lit paper lantern, 48 x 72, origin where it hangs. The tint is the paper. -->
-  <g id="paper-lantern">
-    <circle cy="38" r="80" fill="url(#lamplight)"/><path d="M0 0v76" stroke="#3a2030" stroke-width="3"/>
-    <rect x="-11" y="11" width="22" height="54" rx="3" fill="#3a2030"/>
-    <ellipse cy="38" rx="25" ry="23" fill="currentColor"/><ellipse cy="38" rx="20" ry="20" fill="url(#light-glow)"/>
-    <path d="M0 15q-24 23 0 46 24-23 0-46v46" fill="none" stroke="#8c2f39" stroke-opacity=".35" stroke-width="1.5"/>
-  </g>
   <!-- A thatched house on stilts, 500 x 470, origin the waterline. The tint is its boards. -->
   <g id="stilt-house">
     <path d="M-212 12h424M-170 28h350M-110 44h200" stroke="#1a1c40" stroke-opacity=".35" stroke-width="9" stroke-linecap="round"/>

@@ -143,13 +143,6 @@ local art = [[
     <path d="M-20 18h.1M20 20h.1" stroke="#f0384c" stroke-width="37" stroke-linecap="round"/>
     <path d="M-27 11h.1M13 13h.1" stroke="#ffd0d0" stroke-width="8" stroke-linecap="round"/>
   </g>
-  <!-- A lit paper lantern, 48 x 72, origin where it hangs. The tint is the paper. -->
-  <g id="paper-lantern">
-    <circle cy="38" r="80" fill="url(#lamplight)"/><path d="M0 0v76" stroke="#3a2030" stroke-width="3"/>
-    <rect x="-11" y="11" width="22" height="54" rx="3" fill="#3a2030"/>
-    <ellipse cy="38" rx="25" ry="23" fill="currentColor"/><ellipse cy="38" rx="20" ry="20" fill="url(#light-glow)"/>
-    <path d="M0 15q-24 23 0 46 24-23 0-46v46" fill="none" stroke="#8c2f39" stroke-opacity=".35" stroke-width="1.5"/>
-  </g>
   <path id="lantern-cord" d="M440 120V88Q590 166 752 124" fill="none" stroke="#2a1a30" stroke-width="3"/>
   <g id="floating-lamp">
     <circle cy="-12" r="50" fill="url(#lamplight)"/><path d="M-12-28h24V0h-24z" fill="#ffd98a"/>

@@ -155,13 +155,6 @@ local art = [[
     <path d="M0 20Q-38 22-41-16-6-16 0 20M0 8Q38 12 41-26 6-26 0 8M0-4Q-18-24 0-43 16-24 0-4" fill="#b4e86a"/>
     <path d="M0 20-32-9M0 8 32-19M0-4v-28" stroke="#5a9a48" stroke-width="2"/>
   </g>
-  <!-- A lit paper lantern, 48 x 72, origin where it hangs. The tint is the paper. -->
-  <g id="paper-lantern">
-    <circle cy="38" r="80" fill="url(#lamplight)"/><path d="M0 0v76" stroke="#3a2030" stroke-width="3"/>
-    <rect x="-11" y="11" width="22" height="54" rx="3" fill="#3a2030"/>
-    <ellipse cy="38" rx="25" ry="23" fill="currentColor"/><ellipse cy="38" rx="20" ry="20" fill="url(#light-glow)"/>
-    <path d="M0 15q-24 23 0 46 24-23 0-46v46" fill="none" stroke="#8c2f39" stroke-opacity=".35" stroke-width="1.5"/>
-  </g>
   <!-- The pavilion, 580 x 490, origin its foot. -->
   <g id="pavilion">
     <ellipse rx="300" ry="18" fill="url(#shadow)"/>

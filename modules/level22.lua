@@ -238,15 +238,10 @@ local art = [[
     <path d="M520 690l10-5M770 648l12 3M930 700l10-4" stroke="#ffd35e" stroke-width="5"/>
     <path d="M590 650l12 2M830 690l10 5" stroke="#8fd4ff" stroke-width="5"/>
   </g>
-  <!-- A paper lantern, origin its middle. Tint: the paper. -->
-  <g id="paper-lantern">
-    <circle r="52" fill="url(#lamplight)"/><ellipse rx="19" ry="17" fill="currentColor"/>
-    <ellipse rx="13" ry="16" fill="url(#light-glow)"/><path d="M-8-18H8M-8 18H8M0-18v-12" stroke="#3a2238" stroke-width="4"/>
-  </g>
   <!-- The gateway, 168 wide inside, and the lane beyond it; origin the middle of the threshold. -->
   <g id="lane">
     <path d="M-84-160H84V0H-84z" fill="#3a3062"/><path d="M-60 0Q-30-70 20-110T10-150h14Q70-130 46-100T70 0z" fill="#e8a878"/>
-    <use href="#paper-lantern" transform="translate(-36 -112) scale(.7)" color="#ff9a50"/>
+    <use href="#round-lantern" transform="translate(-36 -112) scale(.7)" color="#ff9a50"/>
     <path d="M-36-98v50" stroke="#241636" stroke-width="4"/><circle cy="-80" r="110" fill="url(#lamplight)"/>
   </g>
   <g id="gate-leaf">
@@ -260,7 +255,7 @@ local art = [[
     <path d="M-172-214h88V4h-88zM84-214h60V4H84z" fill="url(#sheen)"/>
     <path d="M-178-226h100v14h-100zM78-226h72v14H78z" fill="#9a7a9c"/>
     <path d="M-100-226Q0-330 100-226" fill="none" stroke="#261a38" stroke-width="7"/>
-    <use href="#paper-lantern" y="-248" color="#ff7a50"/>
+    <use href="#round-lantern" y="-248" color="#ff7a50"/>
   </g>
   <g id="gate-plaque"><circle r="33" fill="#2a2058" stroke="#dba63f" stroke-width="3"/><use href="#burst-badge"/></g>
   <!-- The workshop's gable, 380 x 420, origin bottom left. -->
@@ -275,7 +270,7 @@ local art = [[
     <path d="M130-178l10-22v-14h8v14l10 22zM166-178v-22h22v22z" fill="#3f8c8c"/>
     <path d="M44-106l12-44 12 44zM72-106l9-32 9 32zM136-106v-36h10v36zM152-106v-46h10v46zM168-106v-30h10v30z" fill="#b8603f"/>
     <path d="M30-236h170v130H30zM115-236v130M30-175h170" fill="none" stroke="#4a2c38" stroke-width="8"/>
-    <use href="#paper-lantern" x="32" y="-300" color="#ff7a50"/><use href="#paper-lantern" x="220" y="-300" color="#ffb040"/>
+    <use href="#round-lantern" x="32" y="-300" color="#ff7a50"/><use href="#round-lantern" x="220" y="-300" color="#ffb040"/>
   </g>
   <!-- A bench with a mortar, heaps of powder and rolled cases, 210 x 130, origin the middle of the foot. -->
   <g id="workbench">

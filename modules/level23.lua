@@ -94,7 +94,7 @@ local function garland(left, right, y)
   return { draw(cord), each(6, function(n)
     local along = n / 7
     local tint = ({ "#ff7a50", "#ffc04a", "#f070a0" })[n % 3 + 1]
-    return prop "paper-lantern" { at = { left + along * (right - left), y + 240 * along * (1 - along) + 22 }, tint = tint }
+    return prop "round-lantern" { at = { left + along * (right - left), y + 240 * along * (1 - along) + 22 }, tint = tint }
   end) }
 end
 
@@ -227,8 +227,8 @@ local art = [[
     <path d="M-52 8v-152a52 52 0 0 1 104 0V8z" fill="#ffb45e" stroke="#fbe6c8" stroke-width="7"/>
     <path d="M-48 8v-152a48 48 0 0 1 96 0V8z" fill="url(#light-glow)"/>
     <path d="M-48-70q48-26 96-6V8h-96z" fill="#4a6a7a"/><path d="M-34 8Q-20-40 6-60T0-82h10Q36-70 24-50T36 8z" fill="#ffdca0"/>
-    <use href="#paper-lantern" transform="translate(-20 -132) scale(.8)" color="#ff7a50"/>
-    <use href="#paper-lantern" transform="translate(22 -112) scale(.6)" color="#f070a0"/>
+    <use href="#round-lantern" transform="translate(-20 -132) scale(.8)" color="#ff7a50"/>
+    <use href="#round-lantern" transform="translate(22 -112) scale(.6)" color="#f070a0"/>
   </g>
   <g id="canopy-trim">
     <path d="M0-490Q-128-400-321-333 0-296 321-333 128-400 0-490z" fill="url(#round)"/>
@@ -237,11 +237,6 @@ local art = [[
     <circle cy="-488" r="12" fill="url(#brass)"/>
   </g>
   <g id="rim-bulb"><circle r="34" fill="url(#lamplight)"/><circle r="11" fill="#f0c058"/><circle r="7" fill="#fffbe6"/></g>
-  <!-- A paper lantern, origin its middle. Tint: the paper. -->
-  <g id="paper-lantern">
-    <circle r="42" fill="url(#lamplight)"/><ellipse rx="15" ry="14" fill="currentColor"/>
-    <ellipse rx="10" ry="13" fill="url(#light-glow)"/><path d="M-6-15H6M-6 15H6M0-15v-8" stroke="#3a2238" stroke-width="3"/>
-  </g>
   <!-- The big wheel far off, origin its hub. -->
   <g id="big-wheel" fill="none" stroke="#453878">
     <circle r="130" stroke-width="5"/><circle r="90" stroke-width="3"/><circle r="65" stroke-width="130" stroke-dasharray="1.5 32.53"/>

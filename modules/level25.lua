@@ -63,7 +63,7 @@ local function garland(left, right, count)
   local cord = fmt('<path d="M0 0q%g %g %g %g" fill="none" stroke="#2a1c44" stroke-width="2"/>', width / 2, drop / 2 + 70, width, drop)
   return group { at = left, draw(cord), each(count, function(n)
     local along = n / (count + 1)
-    return prop "paper-lantern" { at = { along * width, along * (drop + 140 * (1 - along)) + 16 }, tint = festive[n % 3 + 1] }
+    return prop "round-lantern" { at = { along * width, along * (drop + 140 * (1 - along)) + 16 }, tint = festive[n % 3 + 1] }
   end) }
 end
 
@@ -214,8 +214,8 @@ local art = [[
       stroke-dasharray="0 21"/>
     <rect x="-66" y="-212" width="132" height="14" rx="7" fill="url(#brass)"/>
     <path d="M-214-390v44M214-390v44M-176-314v40M176-314v40" stroke="#f0c058" stroke-width="2"/>
-    <use href="#paper-lantern" x="-214" y="-336" color="#ff7a50"/><use href="#paper-lantern" x="214" y="-336" color="#ff7a50"/>
-    <use href="#paper-lantern" x="-176" y="-264" color="#ffc04a"/><use href="#paper-lantern" x="176" y="-264" color="#ffc04a"/>
+    <use href="#round-lantern" x="-214" y="-336" color="#ff7a50"/><use href="#round-lantern" x="214" y="-336" color="#ff7a50"/>
+    <use href="#round-lantern" x="-176" y="-264" color="#ffc04a"/><use href="#round-lantern" x="176" y="-264" color="#ffc04a"/>
   </g>
   <path id="ribs" d="M0-566C-66-566-110-490-110-394-110-300-50-256-30-206M0-566V-206M0-566C66-566 110-490 110-394 110-300 50-256 30-206"
     fill="none" stroke="#f0c058" stroke-width="3"/>
@@ -348,11 +348,6 @@ local art = [[
     <path d="M-28 40v-48l18-20h20l18 20v48z" fill="url(#copper)"/><rect x="-12" y="-40" width="24" height="13" rx="4" fill="url(#brass)"/>
     <use href="#shape-drop" transform="translate(0 10) scale(.66)" color="#fff0a8"/>
   </g>
-  <!-- Lanterns, origin the middle: one for a cord (tint: the paper), and one that flies. -->
-  <g id="paper-lantern">
-    <circle r="38" fill="url(#lamplight)"/><ellipse rx="13" ry="13" fill="currentColor"/>
-    <ellipse rx="9" ry="12" fill="url(#light-glow)"/><path d="M-5-14H5M-5 14H5" stroke="#3a2238" stroke-width="3"/>
-  </g>
   <g id="sky-lantern">
     <circle r="40" fill="url(#lamplight)"/><path d="M-8 16-14-8q0-12 14-12T14-8L8 16z" fill="#ff9a48"/>
     <path d="M-8 16-14-8q0-12 14-12T14-8L8 16z" fill="url(#light-glow)"/><ellipse cy="16" rx="8" ry="2.5" fill="#fffbe6"/>
@@ -381,7 +376,7 @@ local art = [[
     <path d="M-34 0l4-32q8-10 16 0l6 32zM-4 0l2-18q6-8 12 0l2 18zM16 0l2-36q8-10 16 0l2 36z"/>
     <circle cx="-22" cy="-44" r="7"/><circle cx="4" cy="-28" r="6"/><circle cx="26" cy="-48" r="7"/>
     <path d="M-16-28-2-72l6 4" fill="none" stroke="#2a2450" stroke-width="2"/>
-    <use href="#paper-lantern" transform="translate(4 -60) scale(.55)" color="#ffc04a"/>
+    <use href="#round-lantern" transform="translate(4 -60) scale(.55)" color="#ffc04a"/>
   </g>
   <!-- Lupins, 130 x 130, origin the middle of the foot. Tint: the flowers. -->
   <g id="lupins">

@@ -34,6 +34,17 @@ function words.dusk(options)
   return landscape(merged(merged(evening, without(options, "hills")), { distance = distance }))
 end
 
+-- A cord of `count` lanterns that sags between two points.
+function words.garland(left, right, sag, count, scale)
+  local tints, width, drop = { "#f0763c", "#f5b942", "#e8566a" }, right[1] - left[1], right[2] - left[2]
+  local cord = fmt('<path d="M0 0Q%g %g %g %g" fill="none" stroke="#241636" stroke-width="2"/>',
+    width / 2, drop / 2 + 2 * sag, width, drop)
+  return group { at = left, draw(cord), each(count, function(n)
+    local t = (n - 0.5) / count
+    return prop "paper-lantern" { at = { width * t, drop * t + 4 * sag * t * (1 - t) }, scale = scale, tint = tints[n % 3 + 1] }
+  end) }
+end
+
 -- A close-up, whose button is named `close`.
 function words.panel(name)
   return function(options) return close_up(name)(merged({ close = "close" }, options)) end

@@ -22,19 +22,14 @@ end
 -- dash if `dash` is set. A copy that only shows is `mute`.
 function drum_lock(options)
   local signs = merged(options.dash and { "–" } or {}, digits "0123456789")
-  local function face(_, frame)
-    local function sign(step, y, size)
-      return text(signs[(frame - 1 + step) % #signs + 1], { at = { 0, y }, size = size, tint = "#3b2412" })
-    end
-    return { sign(-1, -82, 44), sign(0, 0, 76), sign(1, 82, 44), prop "dial-drum-shade" {} }
-  end
+  local function face(sign) return text(sign, { size = 76, tint = "#3b2412" }) end
   return group(merged({
     plate { size = { 620, 310 }, tint = "url(#brass)", opacity = 1 },
     plate { size = { 540, 254 }, tint = "#2a1a16", corner = 14, opacity = 1 },
     draw [[<path d="M-300-16l24 16-24 16zM300-16l-24 16 24 16z" fill="#8c2f39"/>]],
     dial_row {
       prefix = options.prefix, count = 4, pitch = 130, box = not options.mute and around(124, 236) or nil,
-      body = prop "dial-drum" {}, faces = each(signs, face),
+      body = { prop "dial-drum" {}, prop "dial-drum-shade" {} }, faces = each(signs, face),
     },
   }, without(options, "prefix dash mute")))
 end

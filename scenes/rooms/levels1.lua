@@ -17,7 +17,7 @@ end
 
 local function bunting(row, y)
   return group {
-    at = { 850, y },
+    at = { 0, y },
     prop "bunting-string" {},
     each(row, function(colour, k)
       local x = (k - 3.5) * 64
@@ -29,11 +29,13 @@ local function bunting(row, y)
   }
 end
 
+local strings = { bunting(upper, 0), bunting(lower, 110) }
+
 local cell_faces = each(colours, function(colour) return marked("cell", colour, { scale = 0.9 }) end)
 
 local function lock_row(name, answer, y)
   return clip(name) {
-    at = { 0, y }, answer = answer,
+    at = { 0, y }, scale = 0.84, answer = answer,
     prop "lock-rail" {},
     each(6, function(k) return stepper("c" .. k) { at = grid(k, 6, 1, 118), box = around(112, 120), faces = cell_faces } end),
   }
@@ -47,6 +49,17 @@ local function small_row(name, y)
   }
 end
 
+-- The solved lock, on the leaf that has swung open.
+local function swung_lock()
+  local cells = joined({ upper, lower }, function(row, line)
+    return joined(row, function(colour, k)
+      return fmt('<use href="#cell" x="%g" y="%g" color="%s"/>', grid(k, 6, 1, 118)[1], 212 * line - 318, colours[colour].tint)
+    end)
+  end)
+  return draw(fmt('<g transform="translate(-98) skewY(-24) scale(.26 1) translate(98 -226) scale(.17)">%s%s</g>',
+    '<use href="#lock-plate"/>', cells), { frames = 2 })
+end
+
 return room {
   backdrop {
     wall = { 70, 30, 1090, 534 }, walls = "damask", tint = "#7c3447", dado = "panels", trim = "#4d2f33",
@@ -58,29 +71,31 @@ return room {
     at = { 508, 534 }, exit = "doorhit10", style = { shape = "arch", size = { 196, 376 }, tint = "#2f6f73" },
     group {
       frames = 1, at = { 0, -226 },
-      plate { size = { 148, 84 }, corner = 10, tint = "#2b2148", opacity = 1 },
+      prop "lock-plate" { scale = 0.17 },
       small_row("color1", -18),
       small_row("color2", 18),
     },
+    swung_lock(),
   },
   hit "colorPuzHit" { at = { 508, 308 }, box = around(160, 110) },
 
-  bunting(upper, 104),
-  bunting(lower, 214),
+  group { at = { 860, 96 }, strings },
   prop "console-table" { at = { 850, 580 }, tint = "#8a4f30" },
   prop "table-lamp" { at = { 790, 420 }, scale = 0.78, tint = "#3f8f9b" },
   prop "vase-flowers" { at = { 906, 420 }, scale = 0.68, tint = "#e4d3b0" },
-  prop "umbrella-stand" { at = { 676, 566 }, scale = 0.85, tint = "#35507f" },
+  group { at = { 680, 566 }, scale = 0.85, prop "umbrella-stand" { tint = "#35507f" }, prop "cane" {} },
   prop "coat-stand" { at = { 1050, 620 }, scale = 0.92, tint = "#8a4f30" },
   prop "rug-runner" { at = { 520, 600 }, scale = { 0.7, 0.9 }, tint = "#9c3344" },
-  prop "sleeping-cat" { at = { 250, 650 }, tint = "#d98a45" },
+  prop "sleeping-cat" { at = { 230, 660 }, tint = "#d98a45" },
   halo { at = { 790, 346 }, radius = 360 },
 
   close_ups = {
     close_up "colorPuzPanel" {
-      close = "close304", size = { 840, 420 },
-      lock_row("color1", upper, -84),
-      lock_row("color2", lower, 84),
+      close = "close304", size = { 760, 570 },
+      plate { at = { 0, -140 }, size = { 620, 230 }, corner = 16, tint = "#6a2c40", opacity = 1 },
+      group { at = { 0, -238 }, strings },
+      lock_row("color1", upper, 54),
+      lock_row("color2", lower, 186),
     },
   },
 }

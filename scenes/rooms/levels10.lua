@@ -56,9 +56,13 @@ return room {
   prop "pot-flower" { at = { 420, 606 }, scale = 0.7, tint = "#c4683f" },
   prop "plant" { at = { 1096, 670 }, scale = 0.85, tint = "#4f7fb8" },
   clip "holder" {
-    at = { 226, 664 },
+    at = { 226, 690 },
     prop "bucket" { scale = 1.15, tint = "#8b9bb0" },
-    item(3) { at = { 6, -100 }, box = around(96, 100), group { rotate = 14, squeegee }, prop "glint" { at = { 44, -40 } } },
+    item(3) {
+      at = { 20, -96 }, box = around(96, 100),
+      clip { mask = { -60, -70, 120, 98 }, group { rotate = 20, squeegee } }, -- Its handle is in the water.
+      prop "glint" { at = { -24, -54 } },
+    },
   },
   halo { at = { 680, 126 }, radius = 360, alpha = 0.75 },
 

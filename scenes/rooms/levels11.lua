@@ -70,7 +70,12 @@ local function balloon(n, options)
     group { frames = 2, at = aloft, prop "balloon-burst" { tint = options.tint }, options.art },
     group { frames = 3, at = { 30, -options.height / 2 }, rotate = 30, options.art },
     prop "balloon-rags" { frames = from(3), at = { 0, 8 }, tint = options.tint },
-    item(options.prize) { frames = 4, at = { 70, -14 }, box = around(96, 84), shadow { at = { 0, 32 } }, options.art },
+    item(options.prize) {
+      frames = 4, at = options.falls, box = around(110, 84),
+      shadow { at = { 0, 12 }, width = 130 },
+      group { scale = { 1.2, 0.66 }, group { rotate = 24, options.art } },
+      prop "glint" { at = { 40, -24 } },
+    },
   }
 end
 
@@ -100,14 +105,14 @@ return room {
   prop "grand-piano" { at = { 846, 604 } },
   prop "party-hat" { at = { 520, 664 }, rotate = 72, tint = "#3f9fb0" },
   prop "streamer" { at = { 380, 660 }, tint = "#d8485f" },
-  prop "streamer" { at = { 760, 670 }, scale = { -1.2, 1 }, tint = "#8a62c0" },
+  prop "streamer" { at = { 720, 676 }, scale = { -1.2, 1 }, tint = "#8a62c0" },
   prop "supper-table" { at = { 84, 590 } },
 
   prop "chair" { at = { 596, 606 }, scale = 0.9, tint = "#b8455a" },
   clip "batch" { at = { 596, 456 }, prop "sash" {}, prop "sash-pinhole" { frames = 2 } },
   item(12) { at = { 602, 458 }, box = around(92, 92), rosette },
-  balloon(1, { at = { 216, 590 }, height = 340, tint = "#e0506a", prize = 13, art = small_card }),
-  balloon(2, { at = { 1026, 650 }, height = 420, tint = "#f0b53c", prize = 14, art = fan }),
+  balloon(1, { at = { 216, 590 }, height = 340, falls = { 90, 4 }, tint = "#e0506a", prize = 13, art = small_card }),
+  balloon(2, { at = { 1026, 650 }, height = 420, falls = { -72, 14 }, tint = "#f0b53c", prize = 14, art = fan }),
 
   icons = {
     icon(12) { rosette },

@@ -33,7 +33,7 @@ local function drift(place, k)
     group {
       frames = from(3),
       prop "carpet-panel" {},
-      each(faces[digits(code)[k]], function(cell) return prop "pip" { at = grid(cell, 3, 3, 30, 18) } end),
+      each(faces[digits(code)[k]], function(cell) return prop "pip" { at = grid(cell, 3, 3, 29, 19) } end),
     },
     prop "dust-drift" { frames = { 1, 2 }, scale = { k > 2 and -1 or 1, 1 } },
     prop "dust-drift" { frames = 3, at = { 30, 0 }, scale = 0.6 },

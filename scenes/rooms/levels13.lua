@@ -20,10 +20,12 @@ local function loose(lead)
   return { prop "lead-looped" { tint = lead.tint }, group { at = { 0, -8 }, plugs(lead, 22) } }
 end
 
+local function row_of(k) return { 0, 84 * k - 430 } end
+
 -- One row of the door: the sockets of a lead, its switch and its lamp.
 local function circuit(lead, k)
   return group {
-    at = { 0, 84 * k - 430 },
+    at = row_of(k),
     prop "circuit-plate" {},
     group {
       at = { -62, 0 },
@@ -39,6 +41,20 @@ local function circuit(lead, k)
     stepper("pul" .. k) { at = { 98, 0 }, faces = { prop "pilot-lamp" {}, prop "pilot-lamp-lit" { tint = lead.tint } } },
   }
 end
+
+local style = { size = { 310, 424 }, leaf = "riveted", tint = "#66746c", casing = "#454a48", handle = false, slides = true }
+
+-- The edge of the open leaf, with its four lamps still in sight.
+local slid_leaf = clip {
+  frames = 2, mask = { -155, -424, 310, 424 },
+  group {
+    at = { -226, 0 },
+    door_shut(style),
+    each(leads, function(lead, k)
+      return group { at = row_of(k), prop "circuit-plate" {}, prop "pilot-lamp-lit" { at = { 98, 0 }, tint = lead.tint } }
+    end),
+  },
+}
 
 local lead_case = clip "wireHolder" {
   at = { 900, 236 },
@@ -57,8 +73,9 @@ return room {
   },
   exit_door "door13" {
     at = { 590, 546 }, exit = "doorhit11", length = 3,
-    style = { size = { 310, 424 }, leaf = "riveted", tint = "#66746c", casing = "#454a48", handle = false, slides = true },
+    style = style,
     group { frames = 1, each(leads, circuit) },
+    slid_leaf,
   },
   prop "cable-run" { at = { 300, 300 } },
   prop "wall-shelf" { at = { 220, 236 }, scale = { 1.3, 1 }, tint = "#5c3a2a" },
@@ -67,10 +84,10 @@ return room {
   prop "radio-bench" { at = { 226, 610 }, tint = "#7a4a30" },
   prop "transmitter" { at = { 200, 456 } },
   prop "microphone" { at = { 348, 458 } },
-  prop "headphones" { at = { 330, 474 } },
+  prop "headphones" { at = { 322, 568 } },
   halo { at = { 200, 326 }, radius = 300 },
   lead_case,
-  prop "frame-aerial" { at = { 846, 590 } },
+  prop "frame-aerial" { at = { 862, 596 } },
   prop "side-table" { at = { 1030, 690 }, tint = "#5c3a2a" },
   prop "gramophone" { at = { 1030, 562 } },
   prop "rug-runner" { at = { 590, 610 }, scale = { 0.6, 1 }, tint = "#8a4a30" },

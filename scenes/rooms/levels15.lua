@@ -2,9 +2,9 @@
 -- With all four in, the gears turn, the bolts draw back and the door rises.
 local wheels = {
   { form = "helm", item = 4, tint = "#e09a52", lies = { 1030, 330 } },
-  { form = "cog", item = 5, tint = "#f3cf62", lies = { 322, 584 }, stands = true },
-  { form = "valve", item = 6, tint = "#e5554a", lies = { 540, 406 }, stands = true },
-  { form = "compass", item = 7, tint = "#cfe0f0", lies = { 962, 584 }, stands = true },
+  { form = "cog", item = 5, tint = "#f3cf62", lies = { 326, 640 }, flat = true },
+  { form = "valve", item = 6, tint = "#e5554a", lies = { 552, 300 } },
+  { form = "compass", item = 7, tint = "#cfe0f0", lies = { 960, 642 }, flat = true },
 }
 
 local function shape_of(wheel, options) return prop("wheel-" .. wheel.form)(options) end
@@ -14,7 +14,8 @@ local function whole(wheel)
 end
 
 local function lying(wheel)
-  return item(wheel.item) { at = wheel.lies, box = around(96, 96), wheel.stands and shadow { at = { 0, 42 } } or {}, whole(wheel) }
+  local on_floor = group { scale = { 1.15, 0.62 }, shape_of(wheel, { at = { 0, 9 }, tint = "#2a1a20" }), whole(wheel) }
+  return item(wheel.item) { at = wheel.lies, box = around(104, 96), wheel.flat and on_floor or whole(wheel) }
 end
 
 local style = { size = { 280, 410 }, leaf = "plain", tint = "#3f7f74", casing = "#a8834a", blocks = true, handle = false,
@@ -64,7 +65,7 @@ return room {
     wall = { 100, 36, 1110, 540 }, walls = "plaster", tint = "#c0914a", dado = "boards", dado_tint = "#3a7068", dado_height = 130,
     trim = "#5c3a2a", floor_tint = "#8a5a3c",
   },
-  prop "sea-chart" { at = { 336, 182 } },
+  prop "sea-chart" { at = { 306, 164 } },
   prop "coast-chart" { at = { 1030, 166 } },
   door,
   prop "wheel-peg" { at = { 1030, 306 } },
@@ -72,11 +73,12 @@ return room {
   prop "work-table" { at = { 440, 590 }, scale = { 0.95, 0.9 }, tint = "#8a5432" },
   prop "spread-chart" { at = { 440, 452 } },
   prop "ship-model" { at = { 384, 450 } },
-  prop "floor-globe" { at = { 150, 640 } },
+  prop "floor-globe" { at = { 144, 622 }, scale = 0.94 },
   prop "chart-tub" { at = { 1056, 620 } },
-  prop "hanging-lantern" { at = { 570, 0 }, scale = 0.85, tint = "#3b2a22" },
-  halo { at = { 570, 108 }, radius = 300 },
+  prop "hanging-lantern" { at = { 548, 0 }, scale = 0.85, tint = "#3b2a22" },
+  halo { at = { 548, 108 }, radius = 300 },
   each(wheels, lying),
+  prop "wheel-hook" { at = { 560, 268 } },
 
   icons = each(wheels, function(wheel) return icon(wheel.item) { group { scale = 0.95, whole(wheel) } } end),
 }

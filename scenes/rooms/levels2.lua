@@ -4,7 +4,7 @@ local code = "5083"
 local polish, cloth = prop "polish" {}, prop "cloth" {}
 
 local gong = clip "west" {
-  at = { 876, 380 },
+  at = { 920, 380 },
   prop "gong-stand" { tint = "#6b3a2a" },
   prop "gong" {},
   group {
@@ -33,8 +33,8 @@ return room {
   },
   exit_door "door20" { at = { 250, 520 }, exit = "doorhit18", style = { leaf = "glazed", size = { 170, 360 }, handle = "lever" } },
   keypad_plate "pw8" { at = { 404, 322 } },
-  prop "window-bay" { at = { 614, 236 }, scale = 0.8, tint = "#b8813a" },
-  prop "painting-ship" { at = { 900, 150 }, scale = 0.9, tint = "#c8963c" },
+  prop "window-bay" { at = { 606, 230 }, scale = 0.76, tint = "#b8813a" },
+  prop "painting-ship" { at = { 920, 150 }, scale = 0.9, tint = "#c8963c" },
   gong,
 
   prop "rug" { at = { 580, 634 }, scale = { 1.15, 1 }, tint = "#7c3447" },
@@ -43,11 +43,15 @@ return room {
   prop "dining-table" { at = { 580, 640 }, scale = 0.92, tint = "#8a4f30" },
   prop "candelabra" { at = { 580, 498 }, scale = 0.9, tint = "#f1e3c4" },
   item(21) { at = { 458, 464 }, polish },
-  item(20) { at = { 700, 514 }, cloth },
-  prop "fern" { at = { 1076, 664 }, scale = 0.8, tint = "#35507f" },
-  prop "sideboard" { at = { 60, 650 }, scale = 0.85, tint = "#7a4630" },
-  prop "bowl-fruit" { at = { 70, 512 }, tint = "#e4d3b0" },
+  item(20) { -- It hangs over the table's edge.
+    at = { 700, 510 },
+    prop "cloth" { scale = { 1, 0.55 }, crop = { -44, -40, 88, 41 } },
+    prop "cloth" { crop = { -44, 0, 88, 44 } },
+  },
+  prop "fern" { at = { 1076, 712 }, scale = 0.62, tint = "#35507f" },
+  prop "side-table" { at = { 76, 618 }, scale = 0.85, tint = "#a06a40" },
+  prop "bowl-fruit" { at = { 76, 510 }, scale = 0.85, tint = "#e4d3b0" },
   halo { at = { 580, 378 }, radius = 380 },
 
-  icons = { icon(20) { cloth }, icon(21) { polish } },
+  icons = { icon(20) { group { rotate = -12, cloth } }, icon(21) { polish } },
 }

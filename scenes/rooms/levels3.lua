@@ -3,9 +3,9 @@
 local code = "7294"
 
 local marks = {
-  { shape = "moon", tint = "#5b6fc0", box = { 986, 192 } },
+  { shape = "moon", tint = "#5b6fc0", box = { 986, 184 } },
   { shape = "heart", tint = "#c8506a", box = { 520, 176 } },
-  { shape = "diamond", tint = "#3f9a7c", box = { 866, 192 } },
+  { shape = "diamond", tint = "#3f9a7c", box = { 866, 184 } },
   { shape = "star", tint = "#c9892c", box = { 640, 176 } },
 }
 
@@ -40,6 +40,9 @@ local heel = { prop "heel" { frames = 1 }, prop "heel-open" { frames = 2 } }
 
 local function large(art) return group { scale = 4.4, art } end
 
+-- The mat under what a close-up shows.
+local function mat(y) return prop "lace-mat" { at = { 0, y } } end
+
 return room {
   answer = digits(code),
   backdrop {
@@ -52,11 +55,12 @@ return room {
   keypad_plate "pw10" { at = { 448, 330 } },
   prop "wall-shelf" { at = { 580, 198 }, scale = { 1.2, 1 }, tint = "#d9c6b8" },
   prop "wardrobe" { at = { 926, 570 }, scale = { 1.1, 0.96 }, tint = "#a8785a" },
+  prop "cornice" { at = { 926, 228 }, tint = "#a8785a" },
   each(marks, hatbox),
   prop "vanity" { at = { 640, 580 }, tint = "#e0cdb8" },
   prop "oil-lamp" { at = { 730, 430 }, scale = 0.8, tint = "#c8506a" },
-  prop "dress-form" { at = { 96, 640 }, tint = "#3f8f9b" },
-  prop "rug-round" { at = { 640, 650 }, tint = "#a8506a" },
+  prop "dress-form" { at = { 92, 612 }, tint = "#3f8f9b" },
+  prop "rose-rug" { at = { 700, 654 } },
   prop "ottoman" { at = { 470, 620 }, tint = "#3f8f9b" },
   item(28) { at = { 470, 526 }, slipper, prop "slipper-stuffed" {} },
   item(27) { at = { 1016, 614 }, shadow { at = { 0, 40 }, width = 120 }, boot },
@@ -76,6 +80,7 @@ return room {
   close_ups = {
     close_up "panel8" {
       close = "close8",
+      mat(170),
       clip "shoe" {
         group { frames = 1, large(boot), prop "turn-over" { at = { 220, -110 } }, hit "shoe1" { box = around(620, 420) } },
         group { frames = 2, large(prop "boot-sole" {}) },
@@ -83,23 +88,28 @@ return room {
           frames = 2,
           large(heel),
           hit "shoe2" { frames = 1, box = around(170, 170, -110, -120) },
-          item(29) { frames = 2, at = { -106, -132 }, box = around(150, 150), group { rotate = -62, scale = 1.7, scroll } },
+          item(29) {
+            frames = 2, at = { -106, -150 }, box = around(150, 150),
+            clip { mask = { -75, -100, 150, 150 }, group { rotate = -86, scale = 1.7, scroll } }, -- Its end is in the hollow.
+          },
         },
       },
     },
     close_up "panel9" {
       close = "close9",
+      mat(130),
       clip "heels" {
         large(slipper),
         group { frames = 1, large(prop "slipper-stuffed" {}), hit "hils1" { box = around(420, 300) } },
-        group { frames = 2, at = { 200, 130 }, rotate = 20, large(prop "slipper-stuffed" {}) },
-        item(30) { frames = 2, at = { -14, -36 }, box = around(190, 150), group { rotate = 30, scale = 2, sewing_roll } },
+        prop "slipper-stuffed" { frames = 2, at = { -196, 176 }, scale = { 4, 1.5 } },
+        item(30) { frames = 2, at = { -22, 8 }, box = around(190, 150), group { rotate = 38, scale = 2, sewing_roll } },
+        group { frames = 2, large(prop "slipper-side" {}) },
       },
     },
     close_up "panel10" {
       close = "close10",
       clip "cluePap" {
-        group { frames = 1, large(sewing_roll), hit "rol" { box = around(400, 220) } },
+        group { frames = 1, mat(64), large(sewing_roll), hit "rol" { box = around(400, 220) } },
         group { frames = 2, scale = 6, prop "sewing-open" {} },
         item(31) { frames = 2, at = { 50, 0 }, box = around(280, 170), group { rotate = -14, scale = 3, scissors } },
       },
@@ -107,7 +117,7 @@ return room {
     close_up "panel11" {
       close = "close11",
       clip "rolpaper" {
-        group { frames = 1, scale = 5.4, scroll },
+        group { frames = 1, mat(56), group { scale = 5.4, scroll } },
         hit "paphit" { frames = 1, box = around(500, 240) },
         group { frames = 2, scale = 1.35, open_scroll },
       },

@@ -6,7 +6,7 @@ local code = "3524"
 local toys = {
   { art = "duck", places = { { 380, 606 }, { 452, 612 }, { 524, 606 }, { 596, 612 } } },
   { art = "toy-block", places = { { 948, 640 }, { 998, 644 }, { 1048, 640 }, { 972, 598 }, { 1022, 598 }, { 998, 556 } } },
-  { art = "toy-ball", places = { { 226, 664 }, { 700, 590 }, { 310, 680 } } },
+  { art = "toy-ball", places = { { 210, 670 }, { 750, 590 }, { 310, 680 } } },
   { art = "toy-boat", places = { { 464, 150 }, { 534, 150 }, { 604, 150 }, { 674, 150 } } },
 }
 
@@ -40,12 +40,21 @@ end
 
 local dolls = each(4, function(n) return group { frames = n, doll(n) } end)
 
-local cabinet = { size = { 170, 230 }, tint = "#e0cdb8", front = "glass", standing = true, shelves = { 36 }, keyhole = true }
+-- The n-th doll once it has been emptied and set aside, with its top ajar.
+local function emptied(n)
+  return group {
+    frames = from(n + 1), at = { 54 * n - 160, 44 }, scale = size_of(n),
+    prop "doll-base" { tint = scarves[n] },
+    prop "doll-top" { at = { -1, -42 }, rotate = -12, tint = scarves[n] },
+  }
+end
+
+local cabinet = { size = { 170, 230 }, tint = "#e0cdb8", standing = true, shelves = { 36 } }
 
 return room {
   answer = digits(code),
   backdrop {
-    wall = { 90, 56, 1040, 526 }, walls = "stars", tint = "#4a6ea8", dado = "boards", dado_tint = "#d9c6a8", dado_height = 130,
+    wall = { 90, 56, 1040, 526 }, walls = "stars", tint = "#4a6ea8", dado = "boards", dado_tint = "#7f5f58", dado_height = 130,
     trim = "#e4d3b0", floor_tint = "#b07a4a",
   },
   prop "window-curtained" { at = { 256, 224 }, scale = 0.85, tint = "#d9a441" },
@@ -60,17 +69,21 @@ return room {
     prop "teddy" { at = { 0, 106 }, scale = 0.62 },
     group { frames = { 1, 2 }, at = { 0, -12 }, doll(1) },
     item(10) { frames = 3, at = { 0, -12 }, box = around(90, 110), doll(1) },
-    group { frames = { 1, 2 }, cabinet_shut(cabinet) },
+    prop "glass-pane" { frames = { 1, 2 }, tint = cabinet.tint },
     prop "glass-cracks" { frames = 2 },
     prop "glass-broken" { frames = 3, tint = cabinet.tint },
     hit "toyhit" { frames = 1, box = around(170, 230) },
   },
   prop "table-lamp" { at = { 590, 290 }, scale = 0.62, tint = "#c8506a" },
 
-  prop "rug-round" { at = { 480, 636 }, scale = { 1.15, 1 }, tint = "#b8524f" },
+  prop "rag-rug" { at = { 500, 632 } },
   prop "rocking-horse" { at = { 190, 590 } },
   prop "stool" { at = { 400, 548 }, scale = 0.9, tint = "#6fb5b0" },
-  item(9) { at = { 400, 448 }, group { rotate = 8, hammer } },
+  item(9) {
+    at = { 400, 456 }, box = around(100, 84),
+    group { scale = { 1.1, 0.85 }, group { rotate = -8, hammer } },
+    prop "glint" { at = { 44, -28 } },
+  },
   each(toys, strewn),
   halo { at = { 590, 232 }, radius = 340 },
 
@@ -84,12 +97,18 @@ return room {
     close_up "panel1" {
       close = "close1",
       clip "doll" {
-        each(3, function(n) -- The tops that have been lifted off.
-          return prop "doll-top" { frames = from(n + 1), at = { ({ -240, -130, 230 })[n], 186 }, scale = 2.2 * size_of(n), tint = scarves[n] }
-        end),
-        group { at = { 40, 0 }, scale = 4.2, dolls },
-        item(11) { frames = 4, at = { 40, 62 }, box = around(190, 150), group { scale = 1.7, folded_note } },
-        each(3, function(n) return hit("toy" .. n) { frames = n, box = around(260, 420, 40, 0) } end),
+        prop "play-shelf" { at = { 0, 172 } },
+        group {
+          at = { 90, 30 }, scale = 3.2,
+          each(2, emptied),
+          dolls,
+          prop "doll-top" { frames = 4, at = { 46, 43 }, scale = size_of(3), tint = scarves[3] },
+        },
+        item(11) {
+          frames = 4, at = { 90, 70 }, box = around(150, 170),
+          clip { mask = { -75, -85, 150, 125 }, group { rotate = -72, scale = 1.15, folded_note } }, -- It stands in the base.
+        },
+        each(3, function(n) return hit("toy" .. n) { frames = n, box = around(260, 420, 90, 0) } end),
       },
     },
     close_up "panel2" { close = "close2", group { scale = 1.3, note } },

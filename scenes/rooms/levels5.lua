@@ -1,7 +1,7 @@
 -- The boot room. A key opens the locked cupboard with the toolbox in it, and the toolbox holds the
 -- fuse and the lever that the door's switch is missing.
 
-local key, fuse, lever = prop "key-small" { scale = 1.2 }, prop "fuse" {}, prop "lever" {}
+local key, fuse, lever = prop "key" {}, prop "fuse" {}, prop "lever" {}
 
 -- The toolbox, shut on frame 1 and open on frame 2. `holding(n, options)` places each thing in it.
 local function toolbox(scale, holding)
@@ -28,24 +28,26 @@ local switch = group {
 
 return room {
   backdrop {
-    wall = { 170, 36, 1010, 540 }, walls = "plaster", tint = "#b09468", dado = "brick", dado_tint = "#8f4f3c", dado_height = 170,
+    wall = { 170, 36, 1096, 540 }, walls = "plaster", tint = "#b09468", dado = "brick", dado_tint = "#8f4f3c", dado_height = 170,
     trim = "#5a4030", ceiling = "beams", floor = "flags", floor_tint = "#6f6a78", skirting = false,
   },
   exit_door "door1" {
     at = { 680, 540 }, opens = 4, exit = "doorhit1", style = { leaf = "braced", tint = "#3f6b52", casing = "#6b4a34", handle = false },
     prop "bolt" { frames = { 1, 2 }, at = { 86, -236 } },
-    prop "bolt" { frames = 3, at = { 126, -236 } },
+    prop "bolt" { frames = from(3), at = { 144, -236 } },
     switch,
   },
   prop "coat-rail" { at = { 362, 150 } },
-  prop "antlers" { at = { 1070, 230 }, scale = { 0.6, 0.8 }, tint = "#6b4130" },
+  prop "antlers" { at = { 1016, 190 }, scale = 0.8, tint = "#6b4130" },
   prop "bench" { at = { 356, 578 }, tint = "#9a6a40" },
   prop "lantern" { at = { 282, 486 }, scale = 0.85, tint = "#b8453f" },
-  item(1) { at = { 410, 470 }, key, prop "glint" { at = { 30, -16 }, scale = 0.8 } },
+  prop "key-board" { at = { 482, 296 } },
+  item(1) { at = { 482, 300 }, box = around(84, 100), group { rotate = 90, key }, prop "glint" { at = { 22, 6 }, scale = 0.8 } },
+  prop "key-hook" { at = { 482, 270 } },
   prop "boots" { at = { 320, 614 }, tint = "#3f6b52" },
   prop "boots" { at = { 440, 606 }, scale = { -0.8, 0.8 }, tint = "#d9a441" },
   prop "fishing-rod" { at = { 150, 596 } },
-  prop "basket" { at = { 186, 650 }, tint = "#c09858" },
+  prop "basket" { at = { 214, 664 }, tint = "#c09858" },
   prop "doormat" { at = { 690, 584 } },
   cupboard "toolbox" {
     at = { 996, 536 }, button = "lahit7",

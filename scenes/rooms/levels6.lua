@@ -23,7 +23,7 @@ end
 
 local slots = clip "card" {
   frames = 1, at = { 0, -236 },
-  plate { size = { 164, 208 }, corner = 10, tint = "#1f4a3a", opacity = 1 },
+  prop "slot-plate" {},
   each(aces, function(ace, k)
     return group {
       at = grid(k, 2, 2, 76, 98),
@@ -33,6 +33,17 @@ local slots = clip "card" {
     }
   end),
 }
+
+-- The filled slots, on the leaf that has swung open.
+local function swung_slots()
+  local cards = joined(aces, function(ace, k)
+    local x, y = table.unpack(grid(k, 2, 2, 76, 98))
+    local pip = fmt('<use href="#suit-%s" transform="scale(.8)" color="%s"/>', ace.suit, ace.tint)
+    return fmt('<g transform="translate(%g %g)"><use href="#playing-card"/>%s</g>', x, y, pip)
+  end)
+  return draw(fmt('<g transform="translate(-106) skewY(-24) scale(.26 1) translate(106 -236)"><use href="#slot-plate"/>%s</g>',
+    cards), { frames = 2 })
+end
 
 -- A book that faces the room, and opens to show what is `inside` on its right-hand page.
 local function volume(name, options)
@@ -85,12 +96,13 @@ return room {
   exit_door "door25" {
     at = { 580, 544 }, exit = "doorhit17", style = { size = { 212, 376 }, tint = "#7a4a2e", casing = "#553322", handle = false },
     slots,
+    swung_slots(),
   },
   prop "rolling-ladder" { at = { 768, 578 }, tint = "#b9854f" },
 
-  prop "rug-round" { at = { 630, 650 }, scale = 0.95, tint = "#7c3447" },
-  prop "armchair" { at = { 176, 640 }, tint = "#8a3f2e" },
-  lying(spades, { at = { 178, 510 }, rotate = -10 }),
+  prop "library-rug" { at = { 620, 650 } },
+  prop "armchair" { at = { 176, 622 }, tint = "#8a3f2e" },
+  lying(spades, { at = { 178, 492 }, rotate = -10 }),
   prop "lectern" { at = { 378, 622 }, tint = "#8a5636" },
   volume("holder1", {
     at = { 378, 416 }, scale = 1.1, button = "book1", tint = "#c9363f", inside = lying(diamonds, { rotate = -6, scale = 0.85 }),
@@ -100,7 +112,7 @@ return room {
   prop "table-lamp" { at = { 910, 488 }, tint = "#2f7a5a" },
   drawer "holder3" {
     at = { 990, 532 }, button = "draw1", style = { size = { 170, 48 }, tint = "#a56a40" },
-    contents = lying(clubs, { at = { 6, -8 }, rotate = 12 }),
+    contents = item(clubs.item) { group { at = { 0, -3 }, scale = { 1.1, 0.6 }, group { rotate = 84, card(clubs) } } },
   },
   halo { at = { 910, 392 }, radius = 400, alpha = 0.85 },
 

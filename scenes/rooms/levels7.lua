@@ -36,10 +36,9 @@ local basin = clip "pipe" {
   hit "sinks1" { frames = 1, box = around(150, 190, 0, -110) },
   item(26) {
     frames = 4, at = { 24, 8 }, box = around(100, 96),
-    shadow { at = { 0, 42 }, width = 130 },
-    prop "stamp" {},
-    prop "suds" { at = { -20, 30 }, scale = 0.4 },
-    prop "glint" { at = { 44, -14 } },
+    shadow { at = { 0, 28 }, width = 70 },
+    group { at = { 0, 8 }, scale = 0.5, prop "stamp" {}, prop "suds" { at = { -6, 28 }, scale = 0.6 } },
+    prop "glint" { at = { 28, -10 } },
   },
 }
 
@@ -56,8 +55,9 @@ return room {
   prop "window-round" { at = { 330, 200 }, scale = 0.9, tint = "#e9ece4" },
   prop "shower" { at = { 150, 440 } },
   prop "towel-rail" { at = { 520, 290 } },
-  prop "wall-shelf" { at = { 520, 246 }, scale = 0.62, tint = "#e9ece4" },
-  item(24) { at = { 520, 220 }, box = around(104, 84), group { rotate = 16, razor }, prop "glint" { at = { 40, -16 } } },
+  prop "wall-shelf" { at = { 522, 246 }, scale = { 0.84, 0.62 }, tint = "#e9ece4" },
+  prop "shaving-mug" { at = { 462, 233 } },
+  item(24) { at = { 548, 212 }, box = around(104, 84), razor, prop "glint" { at = { 30, -26 } } },
   prop "mirror-oval" { at = { 690, 250 }, tint = "#dba63f" },
   prop "pendant-lamp" { at = { 690, 0 }, scale = 0.85, tint = "#e9ece4" },
   basin,

@@ -42,6 +42,7 @@ return room {
       frames = 1, at = { 0, -296 }, box = around(196, 196),
       tile_picture { scale = 0.4, picture = peacock, order = tile_disorder },
     },
+    prop "peacock-swung" { frames = 2 },
   },
   prop "pediment" { at = { 762, 122 }, tint = "#d9c6a4" },
   prop "plinth" { at = { 1030, 620 }, tint = "#d9d0c4" },

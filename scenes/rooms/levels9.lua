@@ -9,9 +9,9 @@ local strongbox = clip "toolbox" {
   prop "strongbox" {},
   prop "strongbox-door" { frames = { 1, 2 } },
   group { frames = 2, rotate = 25, wheel },
-  group { frames = 3, prop "strongbox-open" {}, group { at = { -102, 6 }, scale = { 0.4, 1 }, wheel } },
+  group { frames = 3, group { at = { -119, 4 }, scale = { 0.36, 1 }, wheel }, prop "strongbox-open" {} },
   hit "locks2" { frames = 1, box = around(150, 160) },
-  item(23) { frames = 3, at = { 0, 30 }, box = around(104, 84), group { rotate = -8, key } },
+  item(23) { frames = 3, at = { 0, 44 }, box = around(104, 84), group { scale = { 0.95, 0.62 }, key } },
 }
 
 -- Links along a path.
@@ -58,7 +58,7 @@ return room {
   prop "rug" { at = { 620, 656 }, scale = { 1.3, 1.1 }, tint = "#6f2c3a" },
   prop "sleeping-hound" { at = { 462, 640 } },
   strongbox,
-  prop "stuffed-owl" { at = { 1034, 452 } },
+  prop "stuffed-owl" { at = { 1032, 456 } },
   prop "pedestal-desk" { at = { 744, 690 }, tint = "#7a4a2e" },
   prop "inkwell" { at = { 652, 546 }, scale = 0.7, tint = "#35507f" },
   prop "desk-lamp" { at = { 838, 544 } },
