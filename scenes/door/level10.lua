@@ -65,11 +65,12 @@ local twin_boards = group {
   prop "crossed-chains" { scale = 0.26 },
 }
 
--- A board is on frame 2 once it has been solved.
+-- A board is on frame 2 once it has been solved. The whole swan then covers its tiles, which still take taps.
 local function board(side, n)
   return clip("pp" .. n) {
     at = { 276 * side, 50 },
     tile_board { scale = 0.78, prefix = "s", picture = swan, unmarked = true },
+    tile_picture { frames = 2, scale = 0.78, picture = swan, order = digits "123456789" },
     prop "solved-seal" { frames = 2, at = { 0, -246 } },
   }
 end

@@ -79,7 +79,7 @@ return tower_room {
   hit "hitobj18" { box = { 441, 146, 266, 420 } },
   prop "organ-console" { at = { 180, 596 } },
   prop "candle" { at = { 274, 390 }, scale = 0.7, tint = ink.cream },
-  prop "organ-bench" { at = { 226, 706 }, scale = 0.9 },
+  prop "organ-bench" { at = { 250, 716 }, scale = 0.9 },
   great_pipe,
   prop "bellows" { at = { 1044, 684 } },
 }

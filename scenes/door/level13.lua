@@ -110,11 +110,11 @@ local function peacock(frame, reach, x)
 end
 
 local door = clip "ex13door" {
-  at = { 576, 550 },
+  at = { 596, 550 },
   door_casing(style),
   doorway { frames = from(2), style = style },
   prop "peacock-rail" {},
-  peacock(1, 86, 0), peacock(2, 62, 0), peacock(3, 30, -20), peacock(4, 12, -130), peacock(5, 4, -256),
+  peacock(1, 86, 0), peacock(2, 62, 0), peacock(3, 30, -20), peacock(4, 12, -130), peacock(5, 4, -240),
   way_out "Lpdoor13" { frames = 5, style = style },
 }
 
@@ -125,17 +125,17 @@ return tower_room {
   },
   prop "north-window" { at = { 1022, 240 } },
   prop "brush-pot" { at = { 1086, 392 }, scale = 0.85 },
-  prop "pigment-shelf" { at = { 206, 130 }, scale = 0.85 },
-  prop "hanging-palette" { at = { 826, 116 } },
+  prop "pigment-shelf" { at = { 196, 116 }, scale = 0.85 },
+  prop "hanging-palette" { at = { 816, 136 } },
   prop "paint-spills" { at = { 420, 640 } },
   door,
-  hit "hitobj20" { box = { 426, 170, 300, 380 } },
+  hit "hitobj20" { box = { 446, 170, 300, 380 } },
   moonbeam { from = { 926, 1118, 392 }, to = { 600, 1000, 720 } },
-  prop "easel" { at = { 164, 668 }, scale = 0.94 },
+  prop "easel" { at = { 138, 626 }, scale = 0.8 },
   prop "painters-table" { at = { 990, 700 } },
   paintbox_in_room,
   hit "angg" { box = around(210, 130, 988, 496) },
-  item(17) { at = { 764, 584 }, box = around(90, 80), shadow { at = { 0, 30 }, width = 90 }, prop "paper-ball" { scale = 0.9 } },
+  item(17) { at = { 784, 584 }, box = around(90, 80), shadow { at = { 0, 30 }, width = 90 }, prop "paper-ball" { scale = 0.9 } },
 
   panels = { sketch_close_up, paintbox_close_up },
   icons = { icon(17) { prop "paper-ball" { frames = 1, scale = 1.1 }, group { frames = 2, scale = 0.15, sketch } } },

@@ -118,7 +118,11 @@ local theatre = clip "ex14door" {
   prop "proscenium" {},
   group { frames = 1, at = { 0, -152 }, prop "shackle" {}, prop "heart-lock" {} },
   each({ 0, -36, -75, -116 }, function(x, n)
-    return group { frames = n + 1, at = { x - 8, -156 }, rotate = 8, prop "shackle" {}, prop "heart-lock" { at = { 0, 16 } } }
+    return group {
+      frames = n + 1, at = { x, -142 },
+      group { at = { 0, 12 }, scale = 0.85, prop "shackle" {}, prop "heart-lock" { at = { 0, 10 } } },
+      prop "chain-ring" {},
+    }
   end),
   way_out "Lpdoor14" { frames = 5, style = style },
 }

@@ -15,11 +15,11 @@ local function hook(x, y, laden)
 end
 
 -- A machine that `make(pose, laden)` draws. It waits in the first of its `poses`, carries the key through the
--- others from the frame `first` on, and rests in the last.
+-- others from the frame `first` on, and rests in the last. The first machine has the key from the start.
 local function machine(first, poses, make)
   local last = first + #poses - 2
   return {
-    group { frames = { 1, first - 1 }, make(poses[1], false) },
+    group { frames = { 1, first - 1 }, make(poses[1], first == 2) },
     each(#poses - 1, function(n)
       local frame = first + n - 1
       return group { frames = frame, make(poses[n + 1], frame < delivered) }
@@ -28,16 +28,18 @@ local function machine(first, poses, make)
   }
 end
 
-local winch = machine(2, { 520, 420, 340, 260, 180 }, function(y, laden)
+local winch = machine(2, { 420, 360, 300, 240, 180 }, function(y, laden)
   return {
     clip { mask = { 200, 0, 160, 474 }, rope(280, beam + 36, 280, y), hook(280, y, laden) },
-    prop "winch-wheel" { at = { 196, 560 }, rotate = 520 - y },
+    prop "winch-wheel" { at = { 196, 560 }, rotate = 1.4 * (420 - y) },
   }
 end)
 
 local traveller = machine(6, { 350, 318, 450, 590, 730, 868 }, function(x, laden)
   local pull = 330 + (x - 350) / 6
   return {
+    rope(438, beam + 15, 914, beam + 15), rope(x, beam + 35, 914, beam + 35),
+    prop "pulley" { at = { 914, beam + 25 }, scale = 0.45 },
     prop "traveller" { at = { x, beam } }, hook(x, beam + 48, laden),
     rope(424, beam + 30, 424, pull), prop "pull-handle" { at = { 424, pull } },
   }
@@ -53,7 +55,7 @@ local swing = machine(11, { 30, 42, 0, -42 }, function(angle, laden)
 end)
 
 local tackle = machine(14, { 240, 262, 336, 410 }, function(y, laden)
-  local tail = 650 - y
+  local tail = 330 + y / 3
   return {
     rope(1050, beam + 36, 1050, y - 30), prop "block" { at = { 1050, y } }, hook(1050, y, laden),
     rope(1102, beam + 36, 1102, tail), prop "pull-ring" { at = { 1102, tail } },
@@ -69,7 +71,7 @@ local hooks = clip "hooks" {
   rope(170, 560, 228, beam + 36),
   prop "pulley" { at = { 254, beam + 36 } },
   prop "pulley" { at = { 1076, beam + 36 } },
-  prop "pulley" { at = { 438, beam + 24 }, scale = 0.6 },
+  prop "pulley" { at = { 438, beam + 30 }, scale = 0.6 },
   prop "winch" { at = { 196, 560 } },
   prop "lever-gear" { at = { 950, 430 } },
   tower_key { frames = delivered, at = { 1050, 472 }, rotate = 90, box = around(120, 100) },

@@ -19,7 +19,7 @@ end
 -- The dial is seen from behind, so its hours run backward.
 local hours = { "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII" }
 local dial = group {
-  at = { 320, 250 },
+  at = { 310, 200 }, scale = 0.78,
   prop "dial-glass" {},
   draw(joined(hours, function(numeral, hour)
     return fmt([[<g transform="rotate(%d)" fill="#1f2850"><path d="M-2-60v-84h4v84z"/>
@@ -45,11 +45,10 @@ end
 
 local movement = clip "spaner1" {
   at = { 290, 514 },
-  gear { at = { -84, -14 }, radius = 58, tint = "#7c5a30" },
-  gear { at = { 30, -76 }, radius = 44, tint = "#684c30" },
-  gear { at = { 124, -26 }, radius = 52, tint = "#7c5a30" },
+  gear { at = { -76, -42 }, radius = 50, tint = "#7c5a30" },
+  gear { at = { 14, -58 }, radius = 40, tint = "#684c30" },
+  gear { at = { 106, -42 }, radius = 50, tint = "#7c5a30" },
   prop "movement-frame" {},
-  prop "rust-stain" { frames = { 1, 3 } },
   seated({ 1, 2 }, -12, "#b9c0d0"), seated({ 3, 4 }, -12, "#cfd8e8"), seated(5, 10, "#cfd8e8"), seated(6, 32, "#cfd8e8"),
   prop "nut" {},
   prop "rust" { frames = { 1, 2 } },
@@ -108,9 +107,9 @@ return tower_room {
   },
   gear { at = { 720, 96 }, radius = 84, tint = "#6a5a48" },
   gear { at = { 1020, 110 }, radius = 66, tint = "#6a5a48" },
-  halo { at = { 320, 250 }, radius = 480, cool = true },
+  halo { at = { 310, 200 }, radius = 480, cool = true },
   dial,
-  prop "pendulum" { at = { 586, 0 } },
+  prop "pendulum" { at = { 562, 0 } },
   prop "hour-bell" { at = { 876, 14 } },
   door,
   hit "hitobj26" { box = { 676, 180, 380, 370 } },

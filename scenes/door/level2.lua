@@ -52,12 +52,15 @@ local door = clip "ex2door" {
   way_out "Lpdoor2" { frames = 2, style = style },
 }
 
--- Quarter n, in the `pose` in which it rests, under a cover that is `shut` and then `open`.
+-- Quarter n, with a `turn` and in the `pose` in which it rests, under a cover that is `shut` and then `open`.
 local function hidden(n, options)
   return group {
     at = options.at,
     options.behind or {},
-    item(n + 4) { box = around(88, 88), options.shadow or {}, group(merged(options.pose, { piece(n) })) },
+    item(n + 4) {
+      box = around(88, 88),
+      options.shadow or {}, group(merged(options.pose, { group { rotate = options.turn, piece(n) } })),
+    },
     options.before or {},
     clip("cover" .. n) {
       clip("mask" .. n) { frames = 1, box = around(130, 130), options.shut, prop "glint" { at = { 30, -26 } } },
@@ -88,9 +91,10 @@ return tower_room {
   prop "porters-table" { at = { 1010, 708 } },
   prop "candle" { at = { 1086, 560 }, tint = ink.cream, scale = 0.75 },
   hidden(3, {
-    at = { 984, 576 }, pose = { at = { 0, -3 }, scale = { 0.85, 0.5 } }, behind = prop "platter" {},
+    at = { 984, 576 }, pose = { at = { -2, 0 }, scale = { 0.9, 0.4 } }, turn = -32, behind = prop "platter" {},
+    shadow = shadow { at = { 0, 10 }, width = 110 },
     shut = prop "dish-cover" { at = { 0, 6 } },
-    open = group { at = { 20, 114 }, shadow { at = { 0, 8 }, width = 160 }, prop "dish-cover" {} },
+    open = group { at = { 22, 126 }, scale = 0.84, shadow { at = { 0, 8 }, width = 160 }, prop "dish-cover" {} },
   }),
   hidden(4, {
     at = { 276, 604 }, pose = { rotate = 12, scale = 0.85 }, behind = prop "apple-heap" {}, before = prop "apple-basket" {},

@@ -29,12 +29,19 @@ local function hung(ornament, n)
   return clip("ss" .. n) { at = ornament.at, stepper "s1" { faces = merged({ snowy }, each(digits "0123456789", bare)) } }
 end
 
+-- The flakes that hang in the globe round the fir.
+local flurry = draw(joined(64, function(n)
+  local angle, distance = math.rad(n * 67 % 230 - 25), 104 + n * n * 29 % 67
+  return fmt('<circle cx="%.0f" cy="%.0f" r="%g" fill="#fff" fill-opacity="%g"/>',
+    distance * math.cos(angle), -distance * math.sin(angle), 1.5 + n % 4 * 0.8, 0.5 + n % 3 / 4)
+end))
+
 local globe = clip "skipshake" {
   at = { 262, 296 },
   answer = each(ornaments, function(ornament) return ornament.digit + 2 end),
   prop "globe-stand" {},
   prop "globe-scene" { tint = "#1f6b5c" },
-  prop "globe-flurry" {},
+  flurry,
   clip "pl" { prop "globe-scene" { tint = "#cfe4f7" } },
   each(ornaments, hung),
   prop "globe-glass" {},
@@ -92,7 +99,7 @@ return tower_room {
 
   panels = {
     door_panel(23) {
-      size = { 660, 380 }, tint = "#35608f",
+      size = { 660, 380 }, tint = "#35608f", shown = { 593.3 - 156, 329 }, -- To the right, so that the globe stays in sight.
       clip "PuzzA7" { answer = each(on_the_lock, function(ornament) return ornament.digit + 1 end), lock(around(116, 150)) },
     },
   },

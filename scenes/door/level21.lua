@@ -3,6 +3,9 @@
 local rows = { "CANDLE", "STICK" }
 local word = table.concat(rows)
 
+-- How many taps each dial starts short of its letter.
+local taps = { 4, 5, 3, 2, 4, 3, 2, 5, 3, 5, 4 }
+
 local opening = { shape = "pointed", size = { 210, 350 } }
 local green, red = "#1f5a44", "#a8323f"
 
@@ -13,13 +16,19 @@ local function dial_place(k)
   return { grid(column, #rows[row], 1, 100)[1], grid(row, 1, 2, 124)[2] }
 end
 
+-- The alphabet as the k-th dial has it, from the letter on which it starts.
+local function dial_letters(k)
+  local first = (letter_frames(word)[k] - taps[k] - 1) % #alphabet + 1
+  return alphabet:sub(first) .. alphabet:sub(1, first - 1)
+end
+
 -- The lock, 650 x 290. Its dials take taps in a `box`, if one is given.
 local function lock(box)
-  local faces = lettered_faces(alphabet, { size = 66, tint = green })
   return {
     plate { size = { 650, 290 }, tint = "url(#brass)", opacity = 1 },
     plate { size = { 626, 266 }, tint = "#2a1a16", corner = 16, opacity = 1 },
     each(#word, function(k)
+      local faces = lettered_faces(dial_letters(k), { size = 66, tint = green })
       return stepper("s" .. k) { at = dial_place(k), box = box, prop "letter-tablet" {}, faces = faces }
     end),
   }
@@ -87,7 +96,7 @@ return tower_room {
     door_panel(13) { size = { 780, 570 }, tint = "#173a30", rebus },
     door_panel(14) {
       size = { 760, 400 }, tint = "#173a30",
-      clip "PuzzAn" { answer = letter_frames(word), lock(around(96, 116)) },
+      clip "PuzzAn" { answer = each(taps, function(count) return count + 1 end), lock(around(96, 116)) },
     },
   },
 }

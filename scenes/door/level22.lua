@@ -11,19 +11,26 @@ local essences = {
 
 -- How each tube winds on from its bottle: to the dials from the top one down, and the spare one to the cauldron.
 local windings = {
-  "C480 240 440 236 370 236S205 246 205 170C205 60 270 56 340 72S480 96 560 76S690 116 760 116",
-  "C150 150 160 124 240 124S480 150 560 134S610 30 660 34S660 174 760 174",
-  "V140C370 10 500 10 540 100S640 232 760 232",
+  "C480 240 440 236 370 236S205 246 205 170C205 60 270 56 340 72S480 96 560 76S650 116 690 116H760",
+  "C150 150 160 124 240 124S440 150 510 140C580 130 572 24 620 24S630 174 690 174H760",
+  "V140C370 10 500 10 540 100S620 232 690 232H760",
 }
 local spare_winding = "V226C260 170 330 182 420 186S574 220 574 320V474"
 
 local function bottle_x(essence) return 40 + 110 * essence end
 
-local function tube(essence, winding)
-  local path = fmt('d="M%g 306V280%s" fill="none"', bottle_x(essence), winding)
+local function tubing(course)
+  local path = fmt('d="%s" fill="none"', course)
   return draw(fmt([[<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#7fc9a8" stroke-width="11"/>
     <path %s stroke="#e6ffe0" stroke-width="3"/>]], path, path, path))
 end
+
+local function tube(essence, winding) return tubing(fmt("M%g 306V280%s", bottle_x(essence), winding)) end
+
+-- The three tubes in the close-up, which take up at its edge where those of the room go under it.
+local leads = {
+  "M-203-210h73q30 0 30 30t34 30", "M-203-152h36q30 0 30 30v92q0 30 30 30h41", "M-203-94q30 0 30 30v184q0 30 30 30h77",
+}
 
 local function spare_essence()
   local left_over = 1 + 2 + 3 + 4
@@ -60,7 +67,8 @@ local door = clip "ex22door" {
   prop "flask-cork" { frames = 2, at = { 136, 58 }, scale = { 0.9, -0.9 } },
   prop "flask-frame" {},
   prop "flask-stairs" { frames = 2 },
-  swinging { at = { 152, 0 }, mirrored = true, first = 2, swing = { 0.24 }, leaf = group { at = { 152, 0 }, belly } },
+  prop "belly-edge" { frames = 2, at = { 64, 0 }, scale = { 0.5, 1 } },
+  swinging { at = { 152, 0 }, mirrored = true, first = 2, swing = { 0.5 }, leaf = group { at = { 152, 0 }, belly } },
   group { at = { 0, -392 }, scale = 58 / 150, dials() },
   hit "Lpdoor22" { frames = 2, box = { -150, -300, 300, 300 } },
 }
@@ -89,9 +97,10 @@ return tower_room {
 
   panels = {
     door_panel(15) {
-      size = { 340, 580 }, tint = "#24323a", shown = { 593.3 - 240, 329 }, -- To the right, so that the tubes stay in sight.
-      prop "neck-close" {},
-      clip "PuzzA2" { answer = answer, dials(around(146, 146)) },
+      size = { 410, 580 }, tint = "#24323a", shown = { 593.3 - 271, 329 }, -- To the right, so that the tubes stay in sight.
+      each(leads, tubing),
+      prop "neck-close" { at = { 50, 0 }, scale = { 0.92, 1 } },
+      clip "PuzzA2" { at = { 50, 0 }, answer = answer, dials(around(146, 146)) },
     },
   },
 }

@@ -90,7 +90,8 @@ return tower_room {
     wall = { 40, 20, 1130, 560 }, walls = "stone", tint = "#66768e", trim = "#3a3042", skirting = false, ceiling = "beams",
     dado = "boards", dado_tint = "#7c2530", dado_height = 130, floor = "chequer", floor_tint = "#3c3f56", floor_second = "#6a7088",
   },
-  prop "knight-hanging" { at = { 960, 92 } },
+  prop "knight-hanging" { at = { 960, 52 }, scale = { 1, 1.1 } },
+  prop "hammer-device" { at = { 956, 130 }, scale = 0.8 },
   door,
   hit "SmartP" { box = { 320, 100, 400, 460 } },
   halo { at = { 140, 150 }, radius = 380 },
@@ -98,8 +99,8 @@ return tower_room {
   prop "sword-rack" { at = { 140, 300 } },
   prop "anvil" { at = { 210, 700 }, scale = { -1, 1 } },
   item(22) {
-    at = { 208, 546 }, box = around(130, 84),
-    shadow { at = { 0, 10 }, width = 120 }, group { scale = { 1.3, 0.8 }, hammer },
+    at = { 218, 544 }, box = around(130, 84),
+    shadow { at = { 0, 5 }, width = 120 }, group { scale = { 1.25, 0.7 }, hammer },
   },
   knight,
   hit "hitobj36" { box = around(150, 220, 960, 270) },
@@ -115,9 +116,8 @@ return tower_room {
       },
     },
     door_panel(17) {
-      size = { 800, 280 }, tint = "#2c3248", shown = { 593.3, 329 + 130 }, -- Raised, to lie over the lintel.
-      lock_plate,
-      clip "PuzzA3" { answer = letter_frames(word), letter_dials(around(122, 150)) },
+      size = { 620, 156 }, tint = "#2c3248", shown = { 593.3 + 104, 329 + 214 }, -- Over the lintel, clear of the shields.
+      clip "PuzzA3" { scale = 0.68, answer = letter_frames(word), lock_plate, letter_dials(around(122, 150)) },
     },
   },
 }

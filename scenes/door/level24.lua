@@ -58,18 +58,18 @@ local function wheel(frame, turn)
 end
 
 local door = clip "ex24door" {
-  at = { 620, 288 },
+  at = { 620, 266 },
   prop "zodiac-ring" {},
   wheel(1, 0), wheel(2, 105),
   prop "moon-door" { frames = 1 },
   prop "moon-door-waned" { frames = 2 },
-  prop "moon-dais" { at = { 0, 312 } },
-  group { at = { 0, 274 }, scale = 0.42, lock_plate, number_dials() },
+  prop "moon-dais" { at = { 0, 334 } },
+  group { at = { 0, 296 }, scale = 0.42, lock_plate, number_dials() },
   hit "Lpdoor24" { frames = 2, box = around(320, 320) },
 }
 
 local casket = clip "box" {
-  at = { 204, 574 },
+  at = { 180, 574 },
   clip "Boxx" { frames = 1, box = around(130, 100, 0, -30), prop "casket" {}, prop "casket-lid" {} },
   group { frames = 2, prop "casket-lid-open" {}, prop "casket-inside" {} },
   item(24) { frames = 2, at = { 0, -62 }, star },
@@ -104,14 +104,14 @@ return tower_room {
     dado = "panels", dado_tint = "#2c2654", dado_height = 130, floor = "parquet", floor_tint = "#3f3560",
   },
   prop "dome" { crop = { 0, 0, 1280, 430 } },
-  halo { at = { 620, 288 }, radius = 480, cool = true },
+  halo { at = { 620, 266 }, radius = 480, cool = true },
   prop "floor-orbits" { at = { 640, 650 }, scale = 0.62 },
   door,
-  hit "NumberP" { box = { 450, 110, 340, 490 } },
-  prop "great-telescope" { at = { 270, 566 } },
-  prop "chart-table" { at = { 246, 706 }, scale = { 0.92, 1 } },
+  hit "NumberP" { box = { 450, 88, 340, 512 } },
+  prop "great-telescope" { at = { 318, 566 }, scale = 0.92 },
+  prop "chart-table" { at = { 216, 706 }, scale = { 0.92, 1 } },
   casket,
-  prop "candle" { at = { 322, 576 }, scale = 0.8, tint = ink.cream },
+  prop "candle" { at = { 268, 584 }, scale = 0.8, tint = ink.cream },
   prop "hanging-planets" { at = { 1000, 0 } },
   globe,
   hit "hitobj37" { box = around(220, 220, 1000, 450) },

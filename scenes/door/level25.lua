@@ -53,16 +53,19 @@ local function petals(placing)
 end
 
 local door = clip "ex25door" {
-  at = { 830, 344 },
-  prop "rose-rim" {},
-  group { frames = 1, petals {}, prop "rose-heart" {} },
+  at = { 830, 332 },
   group {
-    frames = 2,
-    halo { at = { 0, 0 }, radius = 420 },
-    petals { at = { 0, -70 }, scale = { 1.55, 1 } },
-    prop "ombrevale" {},
+    scale = 0.92,
+    prop "rose-rim" {},
+    group { frames = 1, petals {}, prop "rose-heart" {} },
+    group {
+      frames = 2,
+      halo { at = { 0, 0 }, radius = 420 },
+      petals { at = { 0, -70 }, scale = { 1.55, 1 } },
+      prop "ombrevale" {},
+    },
   },
-  group { at = { 0, 236 }, scale = 0.37, lock_plate, weather_dials() },
+  group { at = { 0, 248 }, scale = 0.37, lock_plate, weather_dials() },
 }
 
 return tower_room {
@@ -80,8 +83,8 @@ return tower_room {
   hit "Colordoor" { box = { 670, 184, 320, 426 } },
   prop "out-bird" { at = { 520, 466 }, scale = { -0.7, 0.7 }, tint = "#f4e8e4" },
   item(26) {
-    at = { 366, 546 }, box = around(100, 180),
-    prop "umbrella-shadow" {}, shadow { at = { -22, 82 }, width = 70 }, group { rotate = 194, furled_umbrella },
+    at = { 350, 598 }, box = around(210, 90),
+    shadow { at = { 6, 18 }, width = 230 }, group { rotate = -98, scale = { 1, 1.1 }, furled_umbrella },
   },
 
   icons = {

@@ -101,7 +101,7 @@ return tower_room {
   prop "glass-shelf" { at = { 262, 104 } },
   prop "hanging-glass" { at = { 936, 14 } },
   prop "kiln" { at = { 1058, 576 }, scale = { 0.9, 1 } },
-  prop "glass-rack" { at = { 128, 566 }, scale = 0.9 },
+  prop "glass-rack" { at = { 104, 562 }, scale = 0.74 },
   door,
   picture_frame("frame2", sun, {
     at = { 262, 288 }, lock = "puzA1", places = { "s2", "s1" }, targets = { "hitobj13", "hitobj12" }, filled = 5,
@@ -109,8 +109,8 @@ return tower_room {
   picture_frame("frame3", moon, {
     at = { 918, 288 }, lock = "puzA2", places = { "s3", "s4" }, targets = { "hitobj14", "hitobj15" }, filled = 2,
   }),
-  prop "glaziers-bench" { at = { 256, 716 } },
-  drawing(1, { 240, 578 }, "sketch-rose"),
+  prop "glaziers-bench" { at = { 280, 722 } },
+  drawing(1, { 264, 584 }, "sketch-rose"),
   prop "packing-case" { at = { 892, 700 } },
   drawing(2, { 896, 578 }, "sketch-lancets"),
 

@@ -10,7 +10,7 @@ local function wound(frame, lift, turn)
     frames = frame,
     clip { mask = { -62, -86, 124, 172 }, prop "grating" { at = { 0, -lift } } },
     prop "windlass-wheel" { at = { 0, 170 }, rotate = turn or 0 },
-    turn and group { at = { 0, 170 }, rotate = turn, crank } or {},
+    turn and prop "crank-fitted" { at = { 0, 170 }, rotate = turn } or {},
   }
 end
 
@@ -20,7 +20,7 @@ local niche = clip "cupboard" {
   prop "key" { frames = { 1, 3 }, at = { 0, 10 }, rotate = 90 },
   tower_key { frames = 4, at = { 0, 10 }, rotate = 90, box = around(110, 100) },
   prop "windlass" { at = { 0, 170 } },
-  wound(1, 0), wound(2, 40, 20), wound(3, 95, 150), wound(4, 146, 290),
+  wound(1, 0), wound(2, 40, 20), wound(3, 95, 200), wound(4, 146, 400),
 }
 
 local function leaf(side)
@@ -60,7 +60,10 @@ return tower_room {
   halo { at = { 330, 470 }, radius = 400 },
   prop "brazier" { at = { 330, 640 } },
   prop "guard-table" { at = { 930, 700 } },
-  item(1) { at = { 872, 566 }, box = around(120, 84, 36, 0), shadow { at = { 36, 14 }, width = 110 }, group { scale = { 1, 0.8 }, crank } },
+  item(1) {
+    at = { 846, 580 }, box = around(130, 84, 46, -12),
+    shadow { at = { 44, -4 }, width = 130 }, group { scale = { 1, 0.66 }, crank },
+  },
 
-  icons = { icon(1) { group { at = { -28, 22 }, rotate = -30, scale = 0.9, crank } } },
+  icons = { icon(1) { group { at = { -33, 18 }, rotate = -8, scale = 0.74, crank } } },
 }

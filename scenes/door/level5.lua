@@ -38,7 +38,7 @@ local door = clip "ex5door" {
   at = { 690, 540 },
   prop "tree-casing" {},
   doorway { frames = from(4), style = style },
-  tree(1, 0, prop "tree-lock" {}), tree({ 2, 3 }, 0, turned), tree(4, 170, turned), tree(5, 372, turned),
+  tree(1, 0, prop "tree-lock" {}), tree({ 2, 3 }, 0, turned), tree(4, 230, turned),
   tapestry(1, 300), tapestry(2, 160), tapestry(from(3), 26),
   way_out "Lpdoor5" { frames = 5, style = style },
 }

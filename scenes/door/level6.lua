@@ -5,11 +5,12 @@ local spigot = prop "spigot" {}
 -- A goblet whose lid is thrown back on frame 2 of the clip around it, to show what is `inside`.
 local function covered_goblet(options)
   return group(merged({
-    prop "goblet-lid" { frames = 2, at = { 42, -104 }, rotate = 88, tint = options.tint },
+    prop "goblet-lid" { frames = 2, at = { 42, -104 }, rotate = 82, tint = options.tint },
     prop "goblet-mouth" { frames = 2, tint = options.tint },
     group { frames = 2, options.inside },
     prop "goblet" { tint = options.tint },
     prop "goblet-lid" { frames = 1, at = { 42, -104 }, tint = options.tint },
+    prop "goblet-hinge" { at = { 42, -104 }, tint = options.tint },
   }, without(options, "tint inside")))
 end
 
@@ -29,8 +30,8 @@ local silver_goblets = clip "cupPair" {
   at = { 110, 560 },
   covered_goblet { at = { -50, 0 }, scale = 0.74, tint = "#b9c3d6", inside = prop "goblet-wine" {} },
   covered_goblet { at = { 50, 0 }, scale = 0.74, tint = "#b9c3d6", inside = prop "goblet-mouse" {} },
-  hit "cup2" { frames = 1, box = around(180, 140, 0, -64) },
-  hit "cup3" { frames = 2, box = around(180, 140, 0, -64) },
+  hit "cup2" { frames = 1, box = around(220, 190, 0, -70) },
+  hit "cup3" { frames = 2, box = around(220, 190, 0, -70) },
 }
 
 -- The tall glass with wine in it to a `depth`, and the key that stands on the float.
@@ -45,13 +46,14 @@ local function filled(frame, depth)
 end
 
 local keg = clip "brcups" {
-  at = { 1070, 530 },
-  prop "keg" { at = { -44, -346 } },
+  at = { 1042, 530 },
+  prop "keg" { at = { 14, -346 } },
+  prop "shape-drop" { frames = 1, at = { 14, -290 }, scale = 0.32, tint = "#c42f5c" },
   prop "glass-stand" {},
   prop "wine-stream" { frames = { 2, 4 }, at = { 14, -284 } },
   each({ 0, 12, 48, 86, 122 }, function(depth, frame) return filled(frame, depth) end),
   prop "tall-glass" {},
-  group { frames = from(2), at = { -12, -312 }, spigot },
+  prop "spigot-fitted" { frames = from(2), at = { 14, -312 } },
 }
 
 local hinge = { 0, -22 }
@@ -92,7 +94,7 @@ return tower_room {
   door,
   hit "hitobj9" { box = around(380, 380, 716, 336) },
   keg,
-  hit "hitobj8" { box = around(140, 150, 1026, 190) },
+  hit "hitobj8" { box = around(140, 150, 1056, 190) },
   halo { at = { 260, 170 }, radius = 420 },
   prop "candle-wheel" { at = { 262, 0 }, tint = ink.cream },
   prop "high-seat" { at = { 262, 540 } },

@@ -41,7 +41,7 @@ local model_panel = item_panel(4) {
 }
 
 local style = { shape = "square", size = { 270, 410 } }
-local wheel_at, cog_at = { 0, -170 }, { 0, -286 }
+local wheel_at, cog_at = { 0, -122 }, { 0, -286 }
 
 -- The leaf with its wheel at a `turn`, its bolts `drawn` in, and rolled `aside` along the rail.
 local function leaf(frame, turn, drawn, aside)
@@ -50,8 +50,8 @@ local function leaf(frame, turn, drawn, aside)
     prop "vault-leaf" {},
     each({ -1, 1 }, function(side) return prop "vault-bolts" { at = { side * drawn, 0 }, scale = { side, 1 } } end),
     prop "vault-works" {},
-    frame > 1 and group { at = cog_at, rotate = -2 * turn, cog } or {},
-    prop "helm" { at = wheel_at, rotate = turn },
+    frame > 1 and group { at = cog_at, rotate = -2 * turn, cog } or prop "cog-gap" { at = cog_at },
+    prop "helm" { at = wheel_at, scale = 0.9, rotate = turn },
   }
 end
 
@@ -60,7 +60,7 @@ local door = clip "ex7doors" {
   prop "vault-frame" {},
   doorway { frames = from(5), style = style },
   leaf(1, 0, 0, 0), leaf(2, 0, 0, 0), leaf(3, 15, 16, 0), leaf(4, 30, 32, 0), leaf(5, 52, 32, 130), leaf(6, 70, 32, 276),
-  hit "revi" { frames = 2, at = wheel_at, box = around(230, 230), prop "turn-arrows" {} },
+  hit "revi" { frames = 2, at = wheel_at, box = around(230, 230), prop "turn-arrows" { scale = 0.9 } },
   way_out "Lpdoor7" { frames = 6, style = style },
 }
 

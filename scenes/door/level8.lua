@@ -89,18 +89,24 @@ local door = clip "ex8door" {
   hit "Lpdoor8" { frames = 2, box = around(300, 300), sunbeam { from = { -110, 110, 196 }, to = { -190, 190, 350 } } },
 }
 
-local lever_at = { 622, 606 }
+local lever_at, lamp_at = { 622, 606 }, { 604, 0 }
 
 local shutter = clip "zs2" {
   box = around(130, 180, lever_at[1], lever_at[2] - 80),
   group {
     frames = 1,
     shade(0.42),
-    sunbeam { from = { 574, 586, 0 }, to = { 510, 730, 900 } },
+    sunbeam { from = { 574, 634, 95 }, to = { 520, 720, 900 } },
+    prop "hooded-lamp" { at = lamp_at, tint = "#fff6d0" },
     halo { at = { lever_at[1] - 10, 530 }, radius = 150 },
     prop "lever" { at = lever_at, rotate = -18 },
   },
-  group { frames = 2, prop "projection" { at = lens }, prop "lever" { at = lever_at, rotate = 24 } },
+  group {
+    frames = 2,
+    prop "hooded-lamp" { at = lamp_at, tint = "#2a2148" },
+    prop "projection" { at = lens },
+    prop "lever" { at = lever_at, rotate = 24 },
+  },
   prop "lever-base" { at = lever_at },
 }
 

@@ -38,6 +38,7 @@ local function planned_pipe(button, n)
 end
 
 local capsule = prop "capsule" {}
+local plan = { prop "plan-sheet" {}, each(buttons, planned_pipe), arrows(140, 160, ink.sepia) }
 
 local plan_panel = item_panel(5) {
   tint = "#173c44",
@@ -46,7 +47,7 @@ local plan_panel = item_panel(5) {
       frames = 1, box = around(480, 220),
       shadow { at = { 0, 80 }, width = 480 }, group { scale = 5, capsule }, prop "glint" { at = { 190, -76 }, scale = 2 },
     },
-    group { frames = 2, prop "plan-sheet" {}, each(buttons, planned_pipe), arrows(140, 160, ink.sepia) },
+    group { frames = 2, plan },
   },
 }
 
@@ -138,7 +139,7 @@ return tower_room {
   icons = {
     icon(13) {
       group { frames = 1, rotate = -35, capsule },
-      group { frames = 2, scale = 0.14, prop "plan-sheet" {}, prop "plan-scribble" {} },
+      group { frames = 2, scale = 0.14, plan },
     },
   },
 }

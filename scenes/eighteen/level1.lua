@@ -1,5 +1,5 @@
--- The shepherd's cottage. The dog lies before the hearth until its bowl is filled; then the fire can
--- be put out, and the key raked from the ashes.
+-- The shepherd's cottage. The dog lies before the hearth until its bowl is filled and it has had a pat;
+-- then the fire can be put out, and the key taken from the ashes.
 
 local bone, jug = prop "bone" {}, prop "water-jug" {}
 
@@ -15,25 +15,37 @@ local fire = clip "fire_mc" {
   prop "embers" { at = { 0, 50 } },
   group { frames = 1, prop "hearth-fire" { at = { 0, 44 } }, prop "key" { at = { 0, 26 }, scale = 0.75, alpha = 0.75 } },
   prop "hearth-steam" { frames = 2 },
-  clip "object22" { frames = 3, prop "hearth-steam" { at = { 0, -30 }, scale = 0.5, alpha = 0.4 } },
+  clip "object22" { frames = 3, prop "hearth-steam" { at = { 0, -14 }, scale = 0.7, alpha = 0.5 } },
   item(3) { frames = 3, at = { 0, 22 }, box = around(110, 90), prop "key" {}, prop "glint" { at = { -22, -18 } } },
 }
 
+local bowl_place = { 880, 590 }
+local bowl_box, dog_box = around(130, 96, table.unpack(bowl_place)), { 430, 480, 280, 130 }
+local dog_or_bowl = { hit "" { box = dog_box }, hit "" { box = bowl_box } }
+
+local function bone_over_bowl(height, frames)
+  return group { frames = frames, at = { 0, -20 - height }, rotate = -10, bone }
+end
+
+local function thought(picture)
+  return group { at = { 756, 450 }, prop "dog-thought" {}, picture }
+end
+
+-- The bowl lies over the dog until it is filled, so that the bone can be offered to either.
 local bowl = clip "bowl_mc" {
-  at = { 880, 590 }, box = around(130, 96),
-  each(8, function(step) return group { frames = step == 8 and from(9) or step + 1, at = { 0, -24 - 10 * (8 - step) }, rotate = -14, bone } end),
-  prop "dog-bowl" {},
+  group { frames = 1, thought(group { scale = 0.7, bone }), dog_or_bowl },
+  group { at = bowl_place, each(7, function(step) return bone_over_bowl(80 - 10 * step, step + 1) end), bone_over_bowl(0, from(9)) },
+  prop "dog-bowl" { at = bowl_place },
+  group {
+    frames = from(2),
+    thought(prop "shape-heart" { scale = 0.75, tint = "#e0566a" }),
+    prop "tapping-hand" { at = { 572, 564 }, rotate = -20, scale = 0.8 },
+  },
 }
 
 local dog = clip "dog_mc" {
-  group {
-    frames = 1, at = { 560, 600 },
-    prop "collie-lying" {},
-    prop "dog-thought" { at = { 196, -150 } },
-    group { at = { 196, -150 }, scale = 0.7, bone },
-    hit "" { box = { -130, -120, 280, 130 } },
-  },
-  group { frames = 2, at = { 800, 630 }, prop "collie-eating" {}, group { at = { 104, -44 }, rotate = 10, scale = 0.8, bone }, prop "dog-bowl" { at = { 108, -20 } } },
+  group { frames = 1, prop "collie-lying" { at = { 560, 600 } }, dog_or_bowl },
+  group { frames = 2, at = bowl_place, prop "collie-eating" { at = { -108, 20 } }, bone_over_bowl(0), prop "dog-bowl" {} },
 }
 
 return framed_level {
@@ -48,18 +60,18 @@ return framed_level {
   prop "photo-frame" { at = { 664, 304 }, scale = 0.9, tint = "#8a5a3c" },
   fire,
   prop "window-cottage" { at = { 236, 190 }, scale = 0.75, tint = "#f6efe6" },
+  sunbeam { from = { 170, 300, 270 }, to = { 300, 620, 700 } },
   wall_cupboard(1, { 236, 400 }, "left", item(2) { at = { 0, 18 }, jug }),
-  wall_cupboard(2, { 816, 230 }, "right", item(1) { at = { 0, 36 }, bone }),
+  wall_cupboard(2, { 806, 200 }, "right", item(1) { at = { 0, 36 }, bone }),
   exit_door "final_door" {
     at = { 1000, 530 }, exit = "fin_door",
     style = { leaf = "planks", shape = "bow", size = { 140, 350 }, tint = "#b8524f", casing = "#6b4a34", handle = "keyhole", view = "lane" },
   },
-  clip "ownhit_mc" { prop "crook" { at = { 370, 560 } } },
-  prop "fleece-sack" { at = { 120, 610 } },
+  clip "ownhit_mc" { prop "sheep-picture" { at = { 570, 140 } } },
+  prop "yarn-basket" { at = { 200, 630 } },
   prop "rug-round" { at = { 570, 606 }, scale = 0.9, tint = "#8f4a3c" },
-  bowl,
   dog,
-  sunbeam { from = { 170, 300, 270 }, to = { 300, 620, 700 } },
+  bowl,
 
   icons = { icon(1) { group { rotate = -35, bone } }, icon(2) { jug }, icon(3) { prop "key" { rotate = -40 } } },
 }

@@ -79,7 +79,7 @@ return framed_level {
   prop "watch-bench" { at = { 820, 606 }, tint = walnut },
   plain_clock("mantel-case", { 586, 410 }, ebony, 9, 25),
   plain_clock("dome-case", { 930, 386 }, ink.gold, 12, 45),
-  prop "hourglass" { at = { 1030, 458 }, scale = 0.85, tint = cherry },
+  prop "hourglass" { at = { 1012, 458 }, scale = 0.7, tint = cherry },
   safe,
   sunbeam { from = { 344, 456, 546 }, to = { 330, 620, 720 } },
 

@@ -25,10 +25,10 @@ local machine = clip "place1" {
   heap,
   rolling_key(1, { 0, -432 }, -10),
   rolling_key(2, { 0, -396 }, 50),
-  group { frames = 3, rolling_key(3, { -4, -194 }, 24), gumball(0, { 40, -164 }) },
-  group { frames = 4, rolling_key(4, { 2, -136 }, 160), gumball(1, { -40, -108 }), gumball(2, { 38, -166 }) },
+  group { frames = 3, rolling_key(3, { -10, -204 }, 24), gumball(0, { 44, -188 }) },
+  group { frames = 4, rolling_key(4, { 2, -140 }, 24), gumball(1, { 40, -126 }), gumball(2, { 38, -189 }) },
   prop "machine-front" {},
-  group { frames = 2, at = { -36, -272 }, scale = { 0.45, 0.8 }, coin },
+  group { frames = 2, at = { -29, -272 }, scale = { 0.45, 0.8 }, coin },
   each({ 0, 20, 90, 160, 180 }, function(angle, frame)
     return prop "crank" { frames = frame, at = { 34, -268 }, rotate = angle }
   end),

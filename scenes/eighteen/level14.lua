@@ -12,19 +12,22 @@ local fish = clip "fish" {
   door_key { frames = 3, at = { 142, 36 }, box = around(120, 96), shadow { at = { 0, 20 }, width = 110 } },
 }
 
--- The pick bites deeper with each blow.
-local blows = each({ { 46, -118, -86 }, { 50, -114, -96 }, { 56, -108, -106 } }, function(pose, n)
-  return group { frames = n + 1, at = { pose[1], pose[2] }, rotate = pose[3], scale = 1.2, pick }
+-- The pick bites deeper with each blow. Its point is hidden where it enters the top of the block.
+local blows = each(3, function(n)
+  return clip {
+    frames = n + 1, mask = { -40, -200, 180, 132 },
+    group { at = { 22, 8 * n - 118 }, rotate = -108, scale = 1.2, pick },
+  }
 end)
 
 local ice = clip "place1" {
   at = on_the_slab,
-  blows,
   prop "ice-block" { frames = { 1, 4 } },
   each(3, function(n) return prop("ice-cracks-" .. n) { frames = { n + 1, 4 } } end),
-  prop "ice-chips" { frames = 3, at = { 0, -84 } },
-  prop "ice-chips" { frames = 4, at = { 0, -90 }, scale = { 1.6, 1.3 } },
-  prop "glint" { frames = { 2, 4 }, at = { 96, -142 } },
+  blows,
+  prop "ice-chips" { frames = { 3, 4 }, at = { -10, -64 } },
+  prop "ice-chips" { frames = 4, at = { 30, 72 }, scale = { -1.5, 1.3 } },
+  prop "glint" { frames = { 2, 4 }, at = { 84, -140 } },
   prop "ice-rubble" { frames = 5 },
   hit "hit1" { frames = { 2, 4 }, box = { -156, -170, 312, 236 } },
 }
@@ -37,7 +40,7 @@ return device_level {
     dado = "tiles", dado_tint = "#2f6cb0", dado_height = 176, floor = "chequer", floor_tint = "#5f86a8", floor_second = "#e6e6dc",
   },
   prop "white-tiling" { at = { 40, 48 } },
-  prop "window-tarn-round" { at = { 548, 134 }, scale = 0.76, tint = "#dba63f" },
+  prop "porthole" { at = { 548, 134 } },
   sunbeam { from = { 490, 606, 190 }, to = { 560, 900, 700 } },
   prop "fishing-net" { at = { 40, 48 } },
   prop "fish-sign" { at = { 1022, 92 }, scale = 0.8 },

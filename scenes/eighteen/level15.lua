@@ -2,8 +2,12 @@
 -- opens the kiln; the key is inside the pig, and the potter's mallet gets it out.
 local glaze = { turquoise = "#35bdb8", deep = "#1f7f8f", terracotta = "#c9643c", ochre = "#e9b24a", raw = "#b5a69a" }
 
+-- The money box, with the key stuck in its slot up to the teeth.
 local function pig(tint, options)
-  return prop "clay-pig"(merged({ tint = tint }, options))
+  return group(merged({
+    prop "clay-pig" { tint = tint },
+    clip { mask = { -30, -70, 60, 43 }, prop "key" { at = { 1, -39 }, rotate = 108, scale = 0.48 } },
+  }, options))
 end
 
 local function in_chamber(frames, tint)
@@ -47,7 +51,7 @@ local kiln = clip "holder" {
   prop "steam" { frames = 5, at = { 0, -282 } },
   prop "steam" { frames = 8, at = { 0, -206 } },
   prop "bellows-rest" { at = { -62, -26 } },
-  bellows(1, 1), bellows(2, 0.3), bellows(3, 1), bellows(from(4), 0.3),
+  bellows(1, 1), bellows(2, 0.6), bellows(3, 1), bellows(from(4), 0.6),
   each({ { 1, { -196, -92 } }, { 5, { -50, -186 } } }, function(wait)
     local frame, glint = table.unpack(wait)
     return { prop "glint" { frames = frame, at = glint, scale = 1.3 }, hit "hit1" { frames = frame, box = { -220, -290, 380, 310 } } }
@@ -69,7 +73,6 @@ local money_box = clip "content" {
   group {
     frames = 1,
     shadow { at = { -50, 136 }, width = 340 },
-    prop "key" { at = { -62, -84 }, rotate = 90, scale = 1.7 },
     pig(glaze.turquoise, { at = { -50, 4 }, scale = 3.6 }),
     prop "potters-mallet" { at = { 190, 150 } },
     hit "hit1" { box = around(640, 380, 0, 20) },
@@ -77,7 +80,7 @@ local money_box = clip "content" {
   group {
     frames = 2,
     prop "pig-shards" { at = { -20, 34 }, scale = 3.2, tint = glaze.turquoise },
-    prop "potters-mallet" { at = { 220, 172 }, scale = 0.9, rotate = -14 },
+    prop "potters-mallet" { at = { 230, 168 }, scale = 0.9 },
     door_key { at = { -20, 150 }, scale = 1.7 },
   },
 }
@@ -101,11 +104,10 @@ return device_level {
   prop "ware-amphora" { at = { 160, 680 }, scale = 1.6, tint = glaze.ochre },
   prop "ware-jar" { at = { 244, 694 }, scale = 1.3, tint = glaze.turquoise },
   prop "log-pile" { at = { 1056, 660 }, tint = "#7a4e30" },
-  sunbeam { from = { 970, 1076, 212 }, to = { 380, 760, 700 } },
 
   icons = {
     stored(5) {
-      pig(glaze.turquoise, { frames = 1 }),
+      pig(glaze.turquoise, { frames = 1, at = { 0, 10 }, scale = 0.88 }),
       prop "pig-shards" { frames = 2, at = { 0, -10 }, scale = 0.58, tint = glaze.turquoise },
     },
   },

@@ -89,9 +89,9 @@ return device_level {
   prop "out-bird" { at = { 1010, 84 }, tint = "#f0a04a" },
   flower_pot(1, 412, "#9a5fd0"),
   flower_pot(2, 736, "#e8588a"),
-  prop "flower-barrow" { at = { 212, 696 }, tint = leaf_green },
+  prop "flower-barrow" { at = { 236, 704 }, tint = leaf_green },
   prop "fallen-petals" { at = { 600, 650 } },
   thing(6) { at = { 990, 628 }, box = around(150, 110), shadow { at = { 14, 46 }, width = 130 }, group { scale = 1.4, can } },
 
-  icons = { stored(6) { can } },
+  icons = { stored(6) { group { at = { 1, 0 }, scale = 0.86, can } } },
 }

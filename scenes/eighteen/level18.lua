@@ -31,13 +31,16 @@ local barrel = clip "place1" {
   prop "ale-tub" {},
   ale(4, 7),
   ale(from(5), 0),
-  prop "ale-stream" { frames = { 3, 5 }, at = { -30, -140 } },
-  prop "ale-splash" { frames = { 4, 5 }, at = { -30, -86 } },
-  group { frames = from(2), at = { -14, -172 }, scale = 0.8, tap },
+  prop "ale-stream" { frames = { 3, 5 }, at = { 0, -140 } },
+  prop "ale-splash" { frames = { 4, 5 }, at = { 0, -86 } },
+  prop "ale-drip" { frames = 1, at = { 0, -176 } },
+  prop "tap-fitted" { frames = from(2), at = { 0, -176 } },
   group { frames = 4, afloat(-52, -8) },
   group { frames = 5, afloat(-80, 6) },
   thing(9) { frames = 6, box = around(110, 130, 38, -110), afloat(-108, 16), prop "glint" { at = { 28, -122 } } },
 }
+
+local on_its_side = { at = { -100, 62 }, rotate = 96, scale = 3.6 }
 
 local uncorking = clip "content" {
   prop "inn-board" { at = { 0, 150 } },
@@ -46,17 +49,11 @@ local uncorking = clip "content" {
   bottle({ key = 20, cork = true }, { frames = 2, at = { 0, 10 }, scale = 3.6 }),
   prop "wax-crumbs" { frames = from(2), at = { -220, 190 } },
   bottle({ key = 20 }, { frames = 3, at = { 0, 10 }, scale = 3.6 }),
-  prop "cork-pop" { frames = 3, at = { 0, -150 } },
-  prop "flask-cork" { frames = 3, at = { 100, -200 }, rotate = 50, scale = 3.6 },
-  prop "flask-cork" { frames = from(4), at = { 250, 130 }, rotate = 90, scale = 3.6 },
-  bottle({ key = -38 }, { frames = 4, at = { -60, -50 }, rotate = 125, scale = 3.6 }),
+  group { frames = from(3), at = { 250, 134 }, shadow { at = { 0, 2 } }, prop "flask-cork" { at = { 0, -34 }, scale = 3.2 } },
+  shadow { frames = from(4), at = { -110, 160 }, width = 340 },
+  bottle({ key = -38 }, merged({ frames = 4 }, on_its_side)),
   hit "hit1" { frames = { 1, 4 }, box = around(460, 440, 0, -10) },
-  group {
-    frames = 5,
-    shadow { at = { -130, 146 }, width = 340 },
-    bottle({}, { at = { -110, 56 }, rotate = 100, scale = 3.6 }),
-    door_key { at = { 120, 176 }, rotate = 6, scale = 1.66 },
-  },
+  group { frames = 5, bottle({}, on_its_side), door_key { at = { 120, 182 }, rotate = 6, scale = 1.66 } },
 }
 
 local glass = { "#4f8f52", "#b8602c", "#8c2f39", "#d9a238" }
@@ -80,6 +77,7 @@ return device_level {
     style = { shape = "arch", leaf = "planks", size = { 210, 368 }, tint = "#a8402f", casing = "#e4c9a0", blocks = true, view = "lane" },
   },
   each(6, function(n) return prop "hop-swag" { at = { 179 * n - 40, 76 } } end),
+  sunbeam { from = { 900, 1060, 526 }, to = { 560, 900, 710 } },
   back_bar,
   barrel,
   hit "hitstobj19" { box = around(200, 200, 540, 366) },
@@ -89,10 +87,9 @@ return device_level {
   prop "foaming-tankard" { at = { 1040, 590 } },
   prop "foaming-tankard" { at = { 96, 446 } },
   thing(8) {
-    at = { 322, 414 }, box = around(110, 96),
-    shadow { at = { 0, 34 }, width = 110 }, group { rotate = 18, tap }, prop "glint" { at = { 4, -16 } },
+    at = { 332, 424 }, box = around(110, 96),
+    shadow { at = { 4, 25 }, width = 100 }, group { rotate = 26, scale = 0.85, tap }, prop "glint" { at = { 4, -16 } },
   },
-  sunbeam { from = { 976, 1096, 300 }, to = { 420, 900, 700 } },
   halo { at = { 1030, 270 }, radius = 230 },
 
   icons = {

@@ -22,7 +22,7 @@ end
 local function compartment(n, shuts)
   return cupboard("compartment" .. n) {
     at = { 60 + 180 * n, 526 }, button = "door" .. n, style = { size = { 110, 108 }, tint = "#e9d2a4" },
-    contents = { hit(shuts) { box = around(76, 108, -84) }, item(n) { at = { 0, 6 }, glass(n) }, prop "glass-stand" { at = { 0, 42 } } },
+    contents = { hit(shuts) { box = around(76, 108, -84) }, prop "velvet-pad" { at = { 0, 42 } }, item(n) { at = { 0, 8 }, glass(n) } },
   }
 end
 
@@ -59,7 +59,7 @@ local bulb_case = clip "pan_door" {
       each(4, function(n) return group { at = grid(n, 2, 2, 44, 48), scale = 0.66, glass(n) } end),
     },
     item(5) { at = { 0, 4 }, prop "spare-bulb" {} },
-    prop "glass-stand" { at = { 0, 52 } },
+    prop "velvet-pad" { at = { 0, 52 } },
   },
 }
 
@@ -76,27 +76,27 @@ local slide = group {
 
 local magic_lantern = clip "self" {
   at = { 512, 384 },
-  clip "door" { prop "lantern-sheet" { at = { 212, -100 }, tint = "#e4dccb" } },
-  clip "door2" { prop "lantern-sheet" { at = { 212, -100 }, tint = "#fffbe8" }, prop "lantern-beam" {} },
+  clip "door" { prop "lantern-sheet" { at = { 212, -100 }, tint = "#d9d0c0" } },
+  clip "door2" { prop "lantern-sheet" { at = { 212, -100 }, tint = "#b9ae9f" }, prop "lantern-beam" {} },
   clip "door_mc" {
-    prop "magic-lantern" {},
-    hit "door5" { frames = 1, box = around(110, 120), prop "lantern-hatch" {} },
-    prop "lantern-hatch" { frames = from(2), at = { -48, 0 }, scale = { -0.36, 1 } },
-    hit "bright_mc" { frames = 2, box = around(110, 120), prop "bulb-outline" {} },
-    group { frames = from(3), halo { at = { 0, 0 }, radius = 90 }, prop "spare-bulb" { at = { 0, 1 }, scale = 0.75 } },
+    prop "lantern-stand" {},
+    group {
+      rotate = -18,
+      prop "magic-lantern" {},
+      hit "door5" { frames = 1, box = around(110, 120), prop "lantern-hatch" {} },
+      prop "lantern-hatch" { frames = from(2), at = { -48, 0 }, scale = { -0.36, 1 } },
+      hit "bright_mc" { frames = 2, box = around(110, 120), prop "bulb-outline" {} },
+      group { frames = from(3), halo { at = { 0, 0 }, radius = 90 }, prop "spare-bulb" { at = { 0, 1 }, scale = 0.75 } },
+    },
     each(7, function(step) return group { frames = step + 3, at = { 212, -100 }, scale = 0.05 * step, slide } end),
     clip "hint" { frames = 11, at = { 212, -100 }, box = around(190, 190), group { scale = 0.38, slide } },
   },
 }
 
 local keypad = clip "pw4" {
-  at = { 878, 340 }, box = around(84, 124),
-  prop "password-plate" { scale = 0.9 },
-  clip { at = { 0, -33 }, mask = around(60, 30), field "dis_txt" { size = 24, tint = "#8ff0c0" } },
-  each(9, function(n)
-    local x, y = table.unpack(grid(n, 3, 3, 19, 17))
-    return prop "keypad-key" { at = { x, y + 14 }, scale = 0.17, tint = ink.cream }
-  end),
+  at = { 876, 340 }, box = around(84, 124),
+  prop "wall-keypad" {},
+  clip { at = { 0, -36 }, mask = around(74, 32), field "dis_txt" { at = { 0, -2 }, size = 24, tint = "#8ff0c0" } },
 }
 
 return framed_level {

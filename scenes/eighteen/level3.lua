@@ -1,6 +1,6 @@
 -- The cobbler's. A handle, straw and twine make a broom, which sweeps the dust from under the mat. Four
 -- soles are set in the floor there, and the cash box asks for their hobnails, from the smallest to the largest.
-local code = "6385"
+local code = "7253"
 
 local sole_sizes = { 0.6, 0.8, 1.02, 1.28 }
 local order_on_the_floor = { 3, 1, 4, 2 }
@@ -16,7 +16,7 @@ local broom_stages = {
 }
 local broom = broom_stages[3]
 
-local function broom_icon(stage) return group { rotate = 42, scale = 0.46, stage } end
+local function broom_icon(stage) return group { at = { 5, -5 }, rotate = 42, scale = 0.41, stage } end
 
 local soles = {
   prop "sole-slab" {},
@@ -89,9 +89,10 @@ return framed_level {
     style = { leaf = "braced", size = { 150, 350 }, tint = "#4f8fbf", casing = "#6b4028", handle = "keyhole", view = "lane" },
   },
   boot_rack,
-  prop "last-rail" { at = { 452, 78 }, scale = 0.8 },
+  prop "cobblers-sign" { at = { 452, 139 } },
   prop "hide" { at = { 660, 176 }, scale = 0.9, tint = "#c98a4a" },
   prop "window-cottage" { at = { 832, 176 }, scale = 0.66, tint = "#f6efe6" },
+  sunbeam { from = { 770, 896, 240 }, to = { 440, 720, 700 } },
   cupboard "compartment2" {
     at = { 1040, 170 }, button = "door2", style = { size = { 112, 124 }, tint = wood },
     contents = { hit "dor1" { box = around(76, 120, -86) }, item(2) { at = { 0, 8 }, prop "straw" { scale = 0.9 } } },
@@ -105,12 +106,11 @@ return framed_level {
   prop "lace-boot" { at = { 898, 430 }, tint = leathers[2] },
   cash_box,
   drawer "compartment3" {
-    at = { 776, 478 }, button = "door3", style = { size = { 140, 44 }, tint = "#c98a4a" }, contents = item(3) { at = { 0, -4 }, twine },
+    at = { 776, 478 }, button = "door3", style = { size = { 132, 44 }, tint = "#c98a4a" }, contents = item(3) { at = { 0, -4 }, twine },
   },
   prop "stool" { at = { 1040, 700 }, tint = "#c98a4a" },
   prop "sleeping-cat" { at = { 1040, 610 }, scale = 0.75, tint = "#6a6480" },
   mat,
-  sunbeam { from = { 770, 896, 240 }, to = { 440, 720, 700 } },
 
   icons = {
     icon(1) { each(broom_stages, function(stage, frame) return group { frames = frame, broom_icon(stage) } end) },
@@ -125,7 +125,7 @@ return framed_level {
       prop "bench-top" {},
       clip "boom" {
         at = { 10, 0 }, rotate = 68, scale = 2.3, box = around(130, 260),
-        prop "straw-outline" { frames = 1, at = { 0, 78 } },
+        prop "broom-outline" {},
         each(2, function(frame) return group { frames = frame, broom_stages[frame] } end),
         item(4) { frames = 3, box = around(130, 260), broom },
       },

@@ -32,12 +32,12 @@ local leaded_panel = {
 }
 
 local function thrown_light(pane, k)
-  local hole, x, y = hole_at(k)[1], grid(k, 4, 1, 112)[1], -264
+  local hole, x, y = hole_at(k)[1], grid(k, 4, 1, 99)[1], -232
   return {
     draw(fmt('<path d="M%g -84h44L%g %gh-76z" fill="%s" fill-opacity=".16"/>', hole - 22, x + 38, y + 20, pane.tint)),
     draw(fmt('<use href="#%s" fill="%s" fill-opacity=".8" stroke="%s" stroke-opacity=".25" stroke-width="7"/>',
-      pane.outline, pane.tint, pane.tint), { at = { x, y }, scale = 1.55 }),
-    text(digits(code)[pane.drum], { at = { x, y + (pane == triangle and 12 or 0) }, size = 58, tint = "#fffdf2" }),
+      pane.outline, pane.tint, pane.tint), { at = { x, y }, scale = 1.4 }),
+    text(digits(code)[pane.drum], { at = { x, y + (pane == triangle and 12 or 0) }, size = 52, tint = "#fffdf2" }),
   }
 end
 
@@ -58,7 +58,7 @@ local function marked_lock(options)
   }
 end
 
-local till_drawer = { size = { 140, 30 }, tint = "#5a6280" }
+local till_drawer = { size = { 132, 30 }, tint = "#5a6280" }
 local strongbox = clip "puzzle_mc" {
   at = { 905, 342 }, box = around(164, 150),
   prop "strongbox" {},
@@ -97,16 +97,19 @@ return framed_level {
   prop "lancet" { at = { 342, 176 } },
   prop "colour-pools" { at = { 300, 634 } },
   prop "glass-rack" { at = { 985, 142 }, scale = 0.94 },
-  compartment(1, { 338, 476 }, { standing = true, hinge = "right", size = { 116, 124 } },
+  compartment(1, { 350, 476 }, { standing = true, size = { 108, 124 } },
     item(1) { at = { 0, 18 }, group { scale = 0.95, crate_stages[1] } }),
-  in_rest(4, diamond, { 338, 362 }),
+  in_rest(4, diamond, { 350, 362 }),
   prop "light-table" { at = { 610, 596 } },
   fitting,
-  clip "cub" { at = { 600, 538 }, item(6) { box = around(130, 80), shadow { at = { 0, 8 } }, group { scale = { 1.3, 1 }, crowbar } } },
+  clip "cub" {
+    at = { 600, 543 },
+    item(6) { box = around(140, 80), group { scale = { 1.5, 0.75 }, prop "crowbar-shadow" {}, crowbar } },
+  },
   prop "glazing-bench" { at = { 970, 590 } },
   compartment(2, { 900, 516 }, {}, in_rest(2, heart, { 0, 12 })),
   compartment(3, { 1036, 516 }, { hinge = "right" }, in_rest(3, round, { 0, 12 })),
-  prop "glass-floats" { at = { 1062, 420 } },
+  prop "glass-floats" { at = { 1050, 424 }, scale = 0.9 },
   strongbox,
 
   icons = {

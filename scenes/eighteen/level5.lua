@@ -1,31 +1,25 @@
--- The bell ringers' chamber. The peal board over the door is painted with bells in the patterns of the
--- four sallies, and each rope is pulled once for every bell of its pattern.
+-- The bell ringers' chamber. The peal board over the door has a row for each of the four sallies,
+-- and each rope in turn is pulled once for every bell in its row.
 local pulls = { 4, 2, 5, 3 }
 
 local patterns = { "wool-bands", "wool-spots", "wool-stripes", "wool-checks" }
-local rope_places = { 214, 384, 776, 946 }
-local board_places = { 3, 12, 6, 10, 1, 13, 8, 14, 2, 11, 5, 9, 4, 7 }
+local rope_places = { 232, 390, 770, 928 }
 local oak = "#8a5a3c"
 
 local function patterned(shape, k)
   return fmt('<use href="#%s" fill="url(#%s)"/><use href="#%s" fill="url(#round)"/>', shape, patterns[k], shape)
 end
 
--- The places on the board run in rows of five, four and five.
-local function board_place(n)
-  if n <= 5 then return { 56 * (n - 3), -58 } end
-  return n <= 9 and { 56 * (n - 7.5), 0 } or { 56 * (n - 12), 58 }
-end
-
-local function painted_bells()
-  local bells = {}
-  for k, count in ipairs(pulls) do
-    for _ = 1, count do
-      bells[#bells + 1] = draw('<use href="#painted-bell-fittings"/>' .. patterned("painted-bell", k),
-        { at = board_place(board_places[#bells + 1]) })
-    end
-  end
-  return bells
+-- The board's row for rope k: its sally, and a bell for each pull.
+local function peal(count, k)
+  return group {
+    at = grid(k, 1, 4, 0, 48),
+    prop "peal-row" {},
+    draw(patterned("painted-sally", k), { at = { -120, 0 } }),
+    each(count, function(n)
+      return draw('<use href="#painted-bell-fittings"/>' .. patterned("painted-bell", k), { at = { 46 * n - 112, 1 }, scale = 0.76 })
+    end),
+  }
 end
 
 local function bell_rope(x, k)
@@ -48,10 +42,8 @@ end
 
 local function louvred_light(x)
   return {
-    prop "louvred-window" { at = { x, 330 } },
-    each(4, function(slat)
-      return sunbeam { from = { x - 38, x + 38, 276 + 32 * slat }, to = { x + 330 - 64 * slat, x + 366 - 64 * slat, 700 } }
-    end),
+    prop "louvred-window" { at = { x, 330 }, scale = { 0.8, 1 } },
+    sunbeam { from = { x - 34, x + 34, 440 }, to = { x + 74, x + 300, 700 } },
   }
 end
 
@@ -61,7 +53,7 @@ return framed_level {
     daylight = true, wall = { 84, 20, 1076, 550 }, walls = "stone", tint = "#fbe9c4", trim = "#b5a68c", floor_tint = "#a87848",
   },
   prop "bell-frame" { at = { 580, 0 }, tint = oak },
-  clip "frame" { at = { 580, 166 }, prop "peal-board" {}, painted_bells() },
+  clip "frame" { at = { 580, 160 }, prop "peal-board" {}, each(pulls, peal) },
   exit_door "final_door" {
     at = { 580, 550 }, exit = "fin_door",
     style = {
@@ -69,14 +61,14 @@ return framed_level {
       handle = "ring", view = "stairs",
     },
   },
-  louvred_light(299),
-  louvred_light(861),
+  louvred_light(311),
+  louvred_light(849),
   prop "ringers-coats" { at = { 1022, 290 }, scale = 0.9 },
   prop "loft-ladder" { at = { 124, 584 } },
   prop "stool" { at = { 1056, 616 }, tint = oak },
   prop "jug" { at = { 1056, 524 }, scale = 0.65, tint = "#b8824f" },
-  prop "rope-coil" { at = { 860, 584 }, scale = 0.8, tint = "#c9a05c" },
-  prop "dove" { at = { 304, 424 } },
+  prop "rope-coil" { at = { 846, 584 }, scale = 0.8, tint = "#c9a05c" },
+  prop "dove" { at = { 312, 424 }, scale = 0.85 },
   prop "mouse-hole" { at = { 716, 550 }, scale = 0.7, tint = "#8f8068" },
   each(rope_places, function(x) return prop "rope-mat" { at = { x, 640 } } end),
   each(rope_places, bell_rope),

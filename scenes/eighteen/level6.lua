@@ -27,9 +27,9 @@ end
 
 local function poster_kite(bows, place)
   return group {
-    at = { grid(place, 5, 1, 132)[1], place % 2 == 0 and -76 or -120 },
-    draw '<path d="M0 70V244" stroke="#4a2a22" stroke-width="2.5"/>',
-    each(bows, function(n) return prop "kite-bow" { at = { 0, 72 + 32 * n }, scale = 1.25 } end),
+    at = { grid(place, 5, 1, 132)[1], place % 2 == 0 and -116 or -140 },
+    draw(fmt('<path d="M0 70V%d" stroke="#4a2a22" stroke-width="2.5"/>', 90 + 50 * bows)),
+    each(bows, function(n) return prop "kite-bow" { at = { 0, 64 + 50 * n }, scale = 1.65 } end),
     prop "poster-kite" {},
     prop(animals[answer[bows]]) { at = { 0, -6 }, scale = 0.9 },
   }
@@ -54,13 +54,14 @@ local function train(frame)
     frame < 7 and group { at = { 128, -80 }, wagon_load } or item(3) { at = { 128, -80 }, box = around(96, 100), wagon_load },
     prop "toy-wagon" { at = { 128, 0 } },
     prop "toy-engine" {},
-    frame > 1 and group { at = { -4, -52 }, rotate = 60 * frame, prop "winder-boss" {}, packed_winder } or {},
+    prop(frame > 1 and "winder-fitted" or "winder-mark") { at = { -4, -52 }, rotate = 30 * (frame - 1) },
   }
 end
 
 local railway = clip "self" {
   at = { 664, 446 },
   prop "toy-track" {},
+  prop "tunnel-mouth" { at = { 146, 4 } },
   each(7, train),
   prop "toy-tunnel" { at = { 146, 4 } },
   hit "" { frames = 1, box = { -76, -110, 150, 116 } },
@@ -75,13 +76,13 @@ return framed_level {
   prop "bunting" { at = { 590, 42 } },
   prop "shop-kite" { at = { 500, 150 }, rotate = -14, tint = blue },
   prop "toy-aeroplane" { at = { 990, 116 }, scale = 0.85 },
-  clip "clor" { at = { 720, 190 }, box = around(250, 170), group { scale = 0.33, poster } },
+  clip "clor" { at = { 730, 186 }, box = around(284, 188), group { scale = 0.38, poster } },
   exit_door "final_door" {
     at = { 1018, 526 }, exit = "fin_door",
     style = { leaf = "glazed", shape = "arch", size = { 140, 336 }, tint = blue, casing = cream, handle = "keyhole", view = "lane" },
   },
   sunbeam { from = { 100, 430, 390 }, to = { 180, 700, 710 } },
-  prop "toy-ark" { at = { 262, 536 } },
+  prop "rocking-horse" { at = { 286, 546 } },
   prop "toy-counter" { at = { 650, 596 } },
   railway,
   prop "toy-giraffe" { at = { 120, 610 } },

@@ -98,13 +98,13 @@ return framed_level {
   },
   prop "post-sign" { at = { 810, 86 } },
   prop "window-street-arch" { at = { 1026, 144 }, scale = 0.68, tint = slate },
+  sunbeam { from = { 900, 1010, 518 }, to = { 700, 940, 700 } },
   door_lock,
   prop "paper-counter" { at = { 290, 604 } },
   prop "string-globe" { at = { 372, 442 }, tint = "#d8b070" },
   prop "string-globe" { at = { 440, 444 }, scale = 0.8, tint = "#d8605a" },
   pencil_box,
   prop "parcels" { at = { 610, 590 } },
-  sunbeam { from = { 976, 1076, 230 }, to = { 640, 960, 700 } },
   prop "hand-press" { at = { 1040, 650 } },
 
   icons = {

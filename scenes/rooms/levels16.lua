@@ -73,26 +73,50 @@ local function wired_bells(wire)
   }
 end
 
--- A wheel spins once round, from frame 2 to its last.
+local function wheel_place(n)
+  local x, y = table.unpack(grid(n, 3, 2, 80, 86))
+  return { x, y - 234 }
+end
+
+-- A wheel spins once round, from frame 2 to its last. Only then does it uncover the lamp behind it.
 local function wheel(n)
   local steps = 18
   return stepper("whe" .. n) {
-    at = grid(n, 3, 2, 80, 86), box = around(78, 84),
+    at = wheel_place(n), box = around(78, 84),
+    prop "wheel-well" { frames = { 1, steps } },
     faces = each(steps + 1, function(frame)
       return group { rotate = (frame - 1) * 360 / steps, prop "hand-wheel" {}, mark(n, { scale = 0.6 }) }
     end),
   }
 end
 
-local function bolt(n)
+-- A pair's bolt, and the lamps that burn behind its wheels while it is drawn.
+local function bolt(wire, n)
   return clip("wood" .. n) {
-    at = { 62, 36 * n - 142 },
-    prop "bolt-bed" {},
-    prop "bolt" { frames = 1 },
-    prop "bolt" { frames = 2, at = { -44, 0 } },
-    prop "bolt-straps" {},
+    group {
+      at = { 78, 36 * n - 142 },
+      prop "bolt-bed" {},
+      prop "bolt" { frames = 1 },
+      prop "bolt" { frames = 2, at = { -44, 0 } },
+      prop "bolt-straps" {},
+    },
+    each({ wire.left, wire.right }, function(lit) return prop "wheel-lamp" { frames = 2, at = wheel_place(lit) } end),
   }
 end
+
+local lock = {
+  prop "door-boards" {},
+  each(#marks, function(n) return prop "wheel-well" { at = wheel_place(n) } end),
+  each(wires, bolt),
+  each(#marks, wheel),
+}
+
+local swung_wheels = joined(marks, function(sign, n)
+  return fmt([[<g transform="translate(%s)"><use href="#wheel-lamp"/><use href="#hand-wheel"/>
+    <use href="#shape-%s" transform="scale(.6)" color="%s"/></g>]], point(wheel_place(n)), sign.shape, sign.tint)
+end)
+local swung_lock = fmt([[<g transform="translate(-142) skewY(-24) scale(.26 1) translate(142)">
+  <use href="#door-boards"/><use href="#drawn-bolts"/>%s</g>]], swung_wheels)
 
 return room {
   backdrop {
@@ -104,8 +128,9 @@ return room {
   halo { at = { 600, 250 }, radius = 560 },
   exit_door "wheelDoor" {
     at = { 600, 496 }, exit = "doorhit14", answer = pair_of_wheel,
-    style = { size = { 252, 336 }, leaf = "plain", handle = false, tint = "#74452b", casing = "#d9bd8c", view = "stairs" },
-    group { frames = 1, prop "door-boards" {}, group { at = { 0, -234 }, each(6, wheel) }, each(3, bolt) },
+    style = { size = { 284, 336 }, leaf = "plain", handle = false, tint = "#74452b", casing = "#d9bd8c", view = "stairs" },
+    group { frames = 1, lock },
+    draw(swung_lock, { frames = 2, crop = { -142, -336, 80, 336 } }),
   },
   each(wires, wired_bells),
 
@@ -116,7 +141,6 @@ return room {
     prop "teapot" { at = { -36, -50 }, scale = 0.7, tint = "#e9e2d0" },
     prop "teacup" { at = { 42, -50 }, scale = 0.8, tint = "#e9e2d0" },
   },
-  prop "broom" { at = { 776, 544 }, scale = 0.72, tint = "#c99458" },
   group {
     at = { 794, 708 }, scale = 0.76,
     prop "linen-hamper" {},

@@ -34,11 +34,22 @@ local order = {
   end),
 }
 
+-- Flour over a whole slate: clouds of it, loose grains, and a drift along the bottom of the frame.
+local function dusting(w, h)
+  local function strewn(n) return (n * n * 0.618 % 1 - 0.5) * w, (n * 0.7549 % 1 - 0.5) * h end
+  local clouds = joined(44, function(n) return fmt('<use href="#flour-cloud" x="%.0f" y="%.0f"/>', strewn(n)) end)
+  local grains = joined(700, function(n) return fmt("M%.0f %.0fh.1", strewn(n + 0.37)) end)
+  return fmt([[%s<path d="%s" stroke="#fff3d6" stroke-width="1.4" stroke-linecap="round"/>
+    <use href="#flour-drift" transform="translate(0 %g) scale(%g 1)"/>]], clouds, grains, h / 2, w / 200)
+end
+
 -- A slate whose `chalk` comes out from under the flour in three wipes.
 local function slate(n, at, size, chalk)
   local w, h = table.unpack(size)
+  local inner_w, inner_h = w - 10, h - 10
   local function flour(frame, share)
-    return prop "flour-patch" { frames = frame, at = { w * (1 - share) / 2, 0 }, scale = { share * w / 200, h / 200 } }
+    local unwiped = around(share * inner_w, inner_h, (1 - share) * inner_w / 2)
+    return draw(dusting(inner_w, inner_h), { frames = frame, crop = unwiped })
   end
   return clip("dust" .. n) {
     at = at, length = 4,
@@ -78,9 +89,9 @@ return room {
   loaves(430, 456, { "tin-loaf", "cottage-loaf" }),
   loaves(464, 560, { "tin-loaf", "cottage-loaf", "tin-loaf" }),
   prop "dough-bowl" { at = { 622, 478 } },
-  prop "flour-spill" { at = { 900, 672 } },
-  prop "sack" { at = { 1046, 684 }, scale = 1.05, tint = "#e4d3b0" },
-  prop "open-sack" { at = { 944, 690 } },
+  prop "flour-spill" { at = { 830, 676 } },
+  prop "sack" { at = { 984, 694 }, scale = 1.05, tint = "#e4d3b0" },
+  prop "open-sack" { at = { 872, 694 } },
   halo { at = { 900, 370 }, radius = 380 },
 
   slate(1, { 540, 252 }, { 200, 244 }, tally),

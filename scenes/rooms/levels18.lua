@@ -15,27 +15,30 @@ local function way(pitch)
   local stops = each(digits(code), function(digit) return place_of(digit, pitch) end)
   local last, before = stops[#stops], stops[#stops - 1]
   local red = "#c0392f"
+  local line = joined(stops, function(at) return fmt("%g %g ", at[1], at[2]) end)
   return {
-    draw(fmt('<path d="M%s" fill="none" stroke="%s" stroke-width="4"/>',
-      joined(stops, function(at) return fmt("%g %g ", at[1], at[2]) end), red)),
+    draw(fmt([[<g fill="none" stroke-linejoin="round"><path d="M%s" stroke="%s" stroke-width="9"/>
+      <path d="M%s" stroke="%s" stroke-width="5"/></g>]], line, ink.light, line, red)),
     each(#stops - 1, function(n) return prop "shape-circle" { at = stops[n], scale = n == 1 and 0.44 or 0.26, tint = red } end),
     prop "shape-circle" { at = stops[1], scale = 0.22, tint = ink.light },
     prop "arrowhead" { at = last, rotate = math.deg(math.atan(last[2] - before[2], last[1] - before[1])), tint = red },
   }
 end
 
-local function nine(art, pitch)
-  return each(9, function(place) return prop(art) { at = grid(place, 3, 3, pitch) } end)
+-- The tray from above. Its stamps are too small to read anywhere but in the close-up.
+local egg_pitch = 26
+local function tray(egg)
+  return { prop "egg-tray" {}, each(9, function(place) return prop(egg) { at = grid(place, 3, 3, egg_pitch) } end) }
 end
 
-local egg_pitch = 26
-local eggs = { prop "egg-tray" {}, nine("egg", egg_pitch) }
+local eggs = tray "stamped-egg"
+local way_over_eggs = group { scale = egg_pitch / 40, way(40) }
 
 local label = clip "label" {
   at = { 712, 214 },
   prop "tag" {},
   group { frames = 1, prop "tag-front" {}, hit "lab" { box = around(140, 190) } },
-  group { frames = 2, at = { 0, 16 }, nine("egg-outline", 40), way(40) },
+  group { frames = 2, at = { 0, 18 }, scale = 1.46, eggs, way_over_eggs },
 }
 
 local fridge = clip "fridge_mc" {
@@ -48,7 +51,7 @@ local fridge = clip "fridge_mc" {
     prop "bottle" { at = { -44, -56 }, scale = 0.75, tint = "#f6efe6" },
     prop "jar" { at = { 0, -56 }, scale = 0.8, tint = "#e0a030" },
     prop "jar" { at = { 44, -56 }, scale = 0.8, tint = "#b8453f" },
-    item(19) { at = { 0, -196 }, box = around(100, 100), eggs },
+    item(19) { at = { 0, -184 }, box = around(124, 90), prop "tray-on-shelf" {} },
   },
 }
 
@@ -78,27 +81,27 @@ return room {
   prop "bowl-fruit" { at = { 266, 432 }, tint = "#e9e2d0" },
   prop "sack" { at = { 146, 562 }, scale = 0.75, tint = "#b89a6a" },
   prop "basket" { at = { 256, 562 }, tint = "#c4924e" },
-  prop "ham" { at = { 834, 58 }, scale = 0.8 },
-  prop "sausages" { at = { 970, 62 } },
-  prop "ham" { at = { 380, 56 }, scale = { -0.78, 0.78 } },
+  prop "ham" { at = { 826, 76 }, scale = 0.72 },
+  prop "sausages" { at = { 978, 82 }, scale = 0.9 },
+  prop "ham" { at = { 384, 76 }, scale = { -0.66, 0.66 } },
   fridge,
   label,
-  prop "milk-churn" { at = { 700, 566 } },
-  prop "milk-churn" { at = { 786, 590 }, scale = 0.85 },
-  prop "barrel" { at = { 1098, 706 }, scale = 0.75, tint = "#8a5a3c" },
-  prop "lantern" { at = { 1098, 598 }, scale = 0.8, tint = "#b8453f" },
+  prop "milk-churn" { at = { 690, 566 } },
+  prop "milk-churn" { at = { 1062, 700 } },
+  prop "barrel" { at = { 804, 612 }, scale = 0.75, tint = "#8a5a3c" },
+  prop "lantern" { at = { 804, 508 }, scale = 0.8, tint = "#b8453f" },
   prop "mouse" { at = { 300, 640 }, tint = "#b8aab8" },
   halo { at = { 520, 146 }, radius = 320, cool = true },
-  halo { at = { 1098, 560 }, radius = 300 },
+  halo { at = { 804, 470 }, radius = 260 },
 
-  icons = { icon(19) { eggs, group { frames = 2, scale = egg_pitch / 40, way(40) } } },
+  icons = { icon(19) { eggs, group { frames = 2, way_over_eggs } } },
 
   close_ups = {
     close_up "panel6" {
       close = "close6", size = { 620, 540 },
-      group { scale = 5.2, eggs },
+      group { scale = 5.2, tray "egg" },
       each(stamps, function(digit)
-        return text(digit, { at = place_of(digit, 5.2 * egg_pitch), size = 66, tint = "#a8322c" })
+        return text(digit, { at = place_of(digit, 5.2 * egg_pitch), size = 66, tint = "#2c3f8a" })
       end),
     },
   },

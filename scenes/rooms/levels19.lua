@@ -9,15 +9,17 @@ local left_halves = { 4, 1, 2, 1, 2, 3 }
 -- Where the pips of a face lie, as places of a three by three grid.
 local pip_places = { { 5 }, { 3, 7 }, { 3, 5, 7 }, { 1, 3, 7, 9 }, { 1, 3, 5, 7, 9 }, { 1, 3, 4, 6, 7, 9 } }
 
-local function pips(count, options)
-  return draw(joined(pip_places[count], function(place)
+local function pip_marks(count)
+  return joined(pip_places[count], function(place)
     return fmt('<circle cx="%g" cy="%g" r="5" fill="currentColor"/>', table.unpack(grid(place, 3, 3, 13)))
-  end), options)
+  end)
 end
 
-local function die(count)
-  return { prop "die" {}, pips(count, { tint = "#a8282c" }) }
-end
+local function pips(count, options) return draw(pip_marks(count), options) end
+
+local function die_face(count) return fmt('<use href="#die"/><g color="#a8282c">%s</g>', pip_marks(count)) end
+local function die(count) return draw(die_face(count)) end
+local function die_place(n) return grid(n, 3, 2, 58, 62) end
 
 local function domino(left, right)
   return {
@@ -29,10 +31,17 @@ end
 
 local dice = each(faces, function(face, n)
   return stepper("die" .. n) {
-    at = grid(n, 3, 2, 58, 62),
+    at = die_place(n),
     faces = each(2, function(frame) return die(frame == throws[n] and face or 7 - face) end),
   }
 end)
+
+local thrown_dice = joined(faces, function(face, n)
+  local x, y = table.unpack(die_place(n))
+  return fmt('<g transform="translate(%g %g)">%s</g>', x, y, die_face(face))
+end)
+local swung_dice = fmt([[<g transform="translate(-105) skewY(-24) scale(.26 1) translate(105 -278)">
+  <use href="#dice-panel"/>%s</g>]], thrown_dice)
 
 local dominoes = each(faces, function(face, n)
   return group { at = grid(n, 3, 2, 102, 60), domino(left_halves[n], face - left_halves[n]) }
@@ -55,14 +64,11 @@ return room {
   prop "timber-frame" { at = { 590, 70 } },
   exit_door "door15" {
     at = { 590, 520 }, exit = "doorhit13", style = { size = { 210, 366 }, tint = "#8c3a34", casing = "#6b4130" },
-    group {
-      frames = 1, at = { 0, -278 },
-      plate { size = { 192, 144 }, corner = 12, tint = "#1f4a3c", opacity = 1 },
-      dice,
-    },
+    group { frames = 1, at = { 0, -278 }, prop "dice-panel" {}, dice },
+    draw(swung_dice, { frames = 2, crop = { -105, -366, 60, 366 } }),
   },
   group { at = { 872, 290 }, prop "switchboard" {}, switches },
-  prop "dartboard" { at = { 1040, 150 }, scale = 0.85 },
+  prop "dartboard" { at = { 1026, 140 }, scale = 0.8 },
   group {
     at = { 264, 190 },
     prop "score-slate" {},
@@ -72,14 +78,14 @@ return room {
   },
 
   prop "rug-runner" { at = { 610, 570 }, scale = { 0.42, 0.8 }, tint = "#4f6a52" },
-  prop "long-table" { at = { 212, 620 } },
-  group { at = { 262, 402 }, prop "domino-rack" {}, dominoes },
+  prop "long-table" { at = { 194, 620 } },
+  group { at = { 252, 402 }, prop "domino-rack" {}, dominoes },
   prop "oil-lamp" { at = { 50, 484 }, tint = "#3f8f7b" },
-  prop "tankard" { at = { 310, 576 } },
-  prop "draughts-table" { at = { 960, 664 } },
-  prop "stool" { at = { 826, 650 }, tint = "#a8703c" },
-  prop "stool" { at = { 1092, 680 }, tint = "#a8703c" },
-  prop "tankard" { at = { 1092, 588 } },
+  prop "tankard" { at = { 284, 576 } },
+  prop "draughts-table" { at = { 948, 664 } },
+  prop "stool" { at = { 808, 660 }, tint = "#a8703c" },
+  prop "stool" { at = { 1084, 700 }, tint = "#a8703c" },
+  prop "tankard" { at = { 1084, 610 } },
   prop "pendant-lamp" { at = { 872, 10 }, tint = "#3f7a5c" },
   halo { at = { 872, 146 }, radius = 340 },
   halo { at = { 50, 404 }, radius = 220 },

@@ -39,6 +39,8 @@ return room {
   dresser(990, 3, {
     prop "vase" { at = { -70, -168 }, scale = 0.7, tint = blue },
     prop "tureen" { at = { 44, -168 }, scale = 0.9 },
+    prop "plate-stack" { at = { -48, -22 } },
+    prop "jug" { at = { 56, -22 }, scale = 0.85, tint = white },
   }),
   prop "pendant-lamp" { at = { 680, -50 }, tint = blue },
 
@@ -55,15 +57,15 @@ return room {
     hit "glashit" { frames = 1, box = { -130, -400, 260, 420 } },
   },
 
-  prop "butlers-tray" { at = { 990, 700 } },
+  prop "chopping-block" { at = { 980, 712 } },
   item(15) {
-    at = { 990, 556 }, box = around(130, 90),
-    shadow { at = { 0, 22 }, width = 130 },
-    group { rotate = -12, scale = 1.25, mallet },
+    at = { 976, 612 }, box = around(130, 90),
+    shadow { at = { 0, 12 }, width = 140 },
+    group { scale = { 1.35, 1 }, mallet },
   },
-  prop "crate" { at = { 250, 704 }, scale = 0.8, tint = "#c48e54" },
-  prop "plate-stack" { at = { 250, 616 } },
+  prop "packing-case" { at = { 270, 706 } },
+  halo { at = { 980, 610 }, radius = 130, alpha = 0.6 },
   halo { at = { 680, 86 }, radius = 380 },
 
-  icons = { icon(15) { group { rotate = -40, mallet } } },
+  icons = { icon(15) { group { at = { -3, 4 }, rotate = -40, scale = 0.86, mallet } } },
 }

@@ -1,37 +1,42 @@
--- The boiler room. Two steam bolts hold the door. Each gauge bears a little wheel at two of its nine
--- marks: with the needle on either, the cage over the valve below lifts and the steam can be let off.
-local safe_marks = { 5, 8 }
+-- The boiler room. Two steam bolts hold the door. Each turn of a gauge's knob moves its needle, up the scale
+-- and down again. While it is in the green, the cage over the valve below lifts and the steam can be let off.
+local safe_turns = { 5, 8 }
 
-local marks = 9
+-- The mark that the needle shows at each turn of the knob.
+local readings = { 1, 2, 3, 4, 5, 6, 7, 5, 3 }
+local marks, green = 7, readings[safe_turns[1]]
 local venting = { first = 11, last = 18 }
 
-local function bearing(mark) return 30 * (mark - 5) end
-
-local function is_safe(mark) return mark == safe_marks[1] or mark == safe_marks[2] end
+local function bearing(mark) return 40 * (mark - 4) end
 
 local gauge_face = {
   prop "gauge" {},
-  each(marks, function(mark) return prop(is_safe(mark) and "gauge-safe-mark" or "gauge-mark") { rotate = bearing(mark) } end),
+  each(marks, function(mark) return prop(mark == green and "gauge-safe-mark" or "gauge-mark") { rotate = bearing(mark) } end),
 }
 
 -- A gauge with its valve and its bolt. The second one's hotspots are numbered from an `offset` of ten.
 local function steam_line(name, line)
-  local function needle(angle) return prop "gauge-needle" { at = line.gauge, rotate = angle } end
+  local function needle(mark) return prop "gauge-needle" { at = line.gauge, rotate = bearing(mark) } end
+  local function knob(turn) return group { at = line.gauge, prop "gauge-knob" { at = { 0, 62 }, rotate = 40 * turn } } end
   local function bolt(drawn) return prop "bolt" { at = { line.piston[1] - 76 * drawn, line.piston[2] } } end
 
-  local function under_pressure(mark)
+  local function under_pressure(mark, turn)
     return group {
-      frames = mark,
-      needle(bearing(mark)),
-      hit("wait" .. line.offset + mark) { at = line.gauge, box = around(176, 176) },
-      is_safe(mark) and {} or group { at = line.valve, prop "valve" { tint = "#e8604c" }, prop "valve-cage" {} },
+      frames = turn,
+      needle(mark), knob(turn),
+      hit("wait" .. line.offset + turn) { at = line.gauge, box = around(176, 176) },
+      mark == green and {} or {
+        prop "knob-arrows" { at = line.gauge },
+        group { at = line.valve, prop "valve" { tint = "#e8604c" }, prop "valve-cage" {} },
+      },
     }
   end
 
-  local function free_valve(mark, n)
+  local function free_valve(turn, n)
     return clip("clik" .. line.offset + n) {
-      frames = mark, at = line.valve, box = around(104, 104),
-      prop "valve-freed" {}, prop "valve" { tint = "#5fd08a" }, prop "glint" { at = { 28, -26 } },
+      frames = turn, at = line.valve, box = around(104, 104),
+      halo { at = { 0, 0 }, radius = 96 }, prop "cage-raised" {},
+      prop "valve" { tint = "#5fd08a" }, prop "glint" { at = { 28, -26 } },
     }
   end
 
@@ -39,7 +44,8 @@ local function steam_line(name, line)
     local done = step / (venting.last - venting.first + 1)
     return group {
       frames = venting.first + step - 1,
-      needle(-170 * done), bolt(done),
+      needle(green - (green - 1) * done), knob(green), bolt(done),
+      prop "cage-raised" { at = line.valve },
       prop "valve" { at = line.valve, rotate = 20 * step, tint = "#5fd08a" },
       prop "steam" { at = { line.piston[1] - 30, line.piston[2] - 34 }, scale = done },
     }
@@ -47,16 +53,16 @@ local function steam_line(name, line)
 
   return clip(name) {
     group { at = line.gauge, gauge_face },
-    group { frames = { 1, marks }, bolt(0) },
-    each(marks, under_pressure),
-    each(safe_marks, free_valve),
+    group { frames = { 1, #readings }, bolt(0) },
+    each(readings, under_pressure),
+    each(safe_turns, free_valve),
     each(venting.last - venting.first + 1, letting_off),
     prop "piston" { at = line.piston },
   }
 end
 
 return room {
-  answer = safe_marks,
+  answer = safe_turns,
   backdrop {
     wall = { 70, 34, 1110, 540 }, walls = "brick", tint = "#70403c", trim = "#3a2c38", ceiling = "beams", skirting = false,
     floor = "bricks", floor_tint = "#57404a",
@@ -73,7 +79,7 @@ return room {
   prop "firelight" { at = { 420, 500 } },
   steam_line("dial1", { offset = 0, gauge = { 316, 216 }, valve = { 280, 376 }, piston = { 810, 276 } }),
   steam_line("dial2", { offset = 10, gauge = { 524, 216 }, valve = { 560, 376 }, piston = { 810, 440 } }),
-  prop "coal-heap" { at = { 130, 636 } },
-  prop "coal-barrow" { at = { 780, 650 } },
+  prop "coal-heap" { at = { 130, 612 } },
+  prop "coal-barrow" { at = { 790, 680 } },
   prop "sleeping-cat" { at = { 540, 632 }, scale = 0.9, tint = "#d98a48" },
 }

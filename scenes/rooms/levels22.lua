@@ -25,7 +25,7 @@ local function clock(hour, place)
 end
 
 local open_paper = {
-  prop "paper" { scale = { 1.66, 1.3 } },
+  prop "paper-unfolded" {},
   prop "keypad-plate" { at = { 0, -96 } },
   each(digits(code), clock),
 }
@@ -38,7 +38,7 @@ return room {
   },
   exit_door "door11" { at = { 244, 536 }, exit = "doorhit9", style = { leaf = "studded", tint = "#2f7058", casing = "#c9b696" } },
   keypad_plate "pw4" { at = { 402, 322 } },
-  prop "key-board" { at = { 600, 176 } },
+  prop "manor-print" { at = { 580, 172 } },
   prop "silver-shelves" { at = { 910, 236 } },
   prop "rug" { at = { 600, 640 }, scale = { 1, 0.9 }, tint = "#8c2f45" },
   prop "ledger-desk" { at = { 600, 596 }, tint = "#8f5a38" },
@@ -49,7 +49,7 @@ return room {
     contents = item(16) { at = { 0, -5 }, box = around(130, 84), group { scale = 1.15, whole_torch } },
   },
   prop "polishing-table" { at = { 920, 612 } },
-  prop "tailcoat" { at = { 68, 616 }, scale = 0.84 },
+  prop "tailcoat" { at = { 64, 600 }, scale = 0.72 },
   halo { at = { 704, 282 }, radius = 360 },
 
   icons = {

@@ -8,9 +8,14 @@ local all_ripe = #bunches + 1
 
 local function branch(at)
   local x, y = table.unpack(at)
-  return draw(fmt('<path d="M0 %gQ%g %g %g %g" fill="none" stroke="#a87a48" stroke-width="5" stroke-linecap="round"/>',
-    y + 10, x * 0.4, y - 56, x, y - 26))
+  return fmt('<path d="M0 %gQ%g %g %g %g" fill="none" stroke="#a87a48" stroke-width="5" stroke-linecap="round"/>',
+    y + 10, x * 0.4, y - 56, x, y - 26)
 end
+
+local vine = '<use href="#vine-stock"/>' .. joined(bunches, branch)
+local harvest = joined(bunches, function(at) return fmt('<use href="#grapes-ripe" x="%g" y="%g"/>', at[1], at[2]) end)
+local swung_vine = fmt([[<g clip-path="url(#doorway)">
+  <g transform="translate(-160) skewY(-24) scale(.26 1) translate(160)">%s</g></g>]], vine .. harvest)
 
 -- From frame 3 on, the shining bunch swells and settles: it does so when the pointer comes over it.
 local swell = { 1, 1, 1.05, 1.1, 1.15, 1.18, 1.15, 1.1, 1.05, 1 }
@@ -27,38 +32,34 @@ local function bunch(at, turn)
   }
 end
 
--- A rack of bottles lying with their ends outward, a few of them drunk.
-local glass = { "#3f8a58", "#7a2a4e", "#3f8a58", "#b98a34", "#7a2a4e" }
-local rack = {
-  prop "wine-rack" {},
-  each(48, function(n)
-    return n % 7 ~= 3 and prop "bottle-end" { at = grid(n, 6, 8, 38, 38), tint = glass[n % #glass + 1] } or nil
-  end),
-}
+-- A rack of bottles lying with their ends outward.
+local rack = { prop "wine-rack" {}, each(48, function(n) return prop "bottle-end" { at = grid(n, 6, 8, 38, 38) } end) }
 
 return room {
   backdrop {
     wall = { 90, 26, 1090, 548 }, walls = "stone", tint = "#70558a", ceiling = "vault", eaves = 250, trim = "#8a7398",
     floor = "flags", floor_tint = "#5e4a68", skirting = false,
   },
+  each({ 90, 1090 }, function(x) return prop "pier" { at = { x, 552 } } end),
   exit_door "spotDoor" {
     at = { 590, 548 }, opens = all_ripe + 1, exit = "doorhit6",
     style = {
       size = { 320, 430 }, shape = "arch", leaf = "plain", tint = "#4a2a2c", casing = "#a892a8", blocks = true, handle = false,
     },
-    group { frames = { 1, all_ripe }, prop "vine-stock" {}, each(bunches, branch) },
+    draw(vine, { frames = { 1, all_ripe } }),
+    draw(swung_vine, { frames = all_ripe + 1, crop = { -160, -430, 90, 430 } }),
     each(bunches, bunch),
   },
-  group { at = { 950, 392 }, rack },
-  prop "demijohn" { at = { 900, 226 }, scale = 0.62 },
-  prop "jug" { at = { 976, 226 }, scale = 0.62, tint = "#b8785a" },
+  group { at = { 920, 392 }, rack },
+  prop "demijohn" { at = { 860, 226 }, scale = 0.62 },
+  prop "jug" { at = { 936, 226 }, scale = 0.62, tint = "#b8785a" },
   prop "great-cask" { at = { 262, 580 } },
-  prop "great-cask" { at = { 70, 632 }, scale = 0.78 },
+  prop "great-cask" { at = { 70, 614 }, scale = 0.78 },
   prop "sconce" { at = { 356, 236 }, scale = 0.8, tint = ink.cream },
-  prop "barrel" { at = { 1080, 712 }, scale = 0.8, tint = "#96603c" },
-  prop "tasting" { at = { 1076, 598 } },
-  prop "demijohn" { at = { 940, 690 } },
+  prop "barrel" { at = { 1066, 714 }, scale = { 1, 0.7 }, tint = "#96603c" },
+  prop "tasting" { at = { 1066, 618 } },
+  prop "demijohn" { at = { 920, 708 }, scale = 0.9 },
   prop "mouse" { at = { 330, 660 }, tint = "#a89cb0" },
   halo { at = { 356, 204 }, radius = 300 },
-  halo { at = { 1102, 528 }, radius = 220 },
+  halo { at = { 1082, 500 }, radius = 220 },
 }

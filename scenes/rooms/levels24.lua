@@ -30,8 +30,11 @@ return room {
   frieze,
   exit_door "door8" {
     at = { 410, 540 }, exit = "doorhit7",
-    style = { size = { 320, 372 }, shape = "bow", leaf = "plain", tint = "#35589c", casing = "#ece6da", handle = false },
+    style = {
+      size = { 320, 372 }, shape = "bow", leaf = "plain", tint = "#35589c", casing = "#ece6da", handle = false, slides = true,
+    },
     prop "door-boards" { frames = 1 },
+    prop "open-leaves" { frames = 2, crop = { -160, -372, 320, 372 } },
     each(pictures, on_the_door),
   },
   prop "cheese-shelf" { at = { 790, 250 } },
@@ -39,8 +42,8 @@ return room {
   prop "jug" { at = { 866, 428 }, scale = 0.85, tint = "#4a78c4" },
   prop "cheese-press" { at = { 1030, 640 } },
   prop "hanging-lantern" { at = { 640, 0 }, scale = 0.9, tint = "#2e2b44" },
-  prop "butter-churn" { at = { 164, 590 } },
-  prop "milk-can" { at = { 66, 626 } },
+  prop "butter-churn" { at = { 156, 590 } },
+  prop "milk-can" { at = { 872, 712 }, scale = 0.75 },
   prop "milk-can" { at = { 720, 586 }, scale = 0.62 },
   prop "bucket" { at = { 810, 584 }, scale = 0.85, tint = "#b9c4d6" },
   prop "sleeping-cat" { at = { 300, 664 }, tint = "#d9a060" },

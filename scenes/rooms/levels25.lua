@@ -1,5 +1,5 @@
 -- The well room. The windlass works the portcullis: every pull on the rope's striped grip turns the
--- wheel, lets a bucket of stones further down the well and lifts the gate a little.
+-- wheel, lets a bucket of stones further down the well and lifts the gate a little; the last one runs it up.
 local pulls, stretch = 19, 5
 
 -- The round wall: a point on it by its bearing from straight ahead, and its height above the floor.
@@ -40,9 +40,10 @@ local function hauled(frame)
   return group {
     frames = frame,
     prop "windlass-wheel" { at = { 300, 230 }, rotate = -17 * pulled },
-    clip { mask = { 440, 250, 160, 232 }, prop "stone-bucket" { at = { 520, 316 + 8 * pulled } } },
-    group { at = threshold, portcullis(11 * pulled) },
-    pulled < pulls and prop "grip" { at = { 230, 350 + 26 * (frame % stretch) } } or {},
+    clip { mask = { 440, 250, 160, 232 }, prop "stone-bucket" { at = { 520, 316 + 7 * pulled } } },
+    group { at = threshold, portcullis(4 * pulled) },
+    pulled < pulls and group { at = { 230, 350 + 26 * (frame % stretch) }, prop "grip-beckons" {}, prop "grip" {} }
+      or prop "grip" { at = { 230, 490 } },
   }
 end
 
@@ -59,7 +60,6 @@ local coil = clip "rop" {
 
 return room {
   chamber,
-  prop "grating" { at = { 590, 34 } },
   prop "ivy" { at = { 110, -10 } },
   prop "ivy" { at = { 770, -50 }, scale = { -0.8, 0.8 } },
   prop "ivy" { at = { 1110, -20 }, scale = { -1, 1.1 } },
@@ -72,8 +72,9 @@ return room {
     at = threshold,
     clip "doorhit18" { frames = 2, box = gateway, door_open(gate), portcullis(250) },
   },
-  prop "frog" { at = { 626, 470 } },
-  prop "puddle" { at = { 790, 640 } },
+  prop "frog" { at = { 724, 626 } },
+  prop "puddle" { at = { 850, 650 } },
   moonbeam { from = { 490, 690, 44 }, to = { 330, 820, 660 } },
   halo { at = { 590, 40 }, radius = 380, cool = true },
+  prop "grating" { at = { 590, 34 } },
 }

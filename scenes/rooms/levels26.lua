@@ -11,8 +11,8 @@ end
 local pike_poses = {
   { at = { 14, 22 } },
   { at = { 8, 10 }, rotate = 10 },
-  { at = { 30, -14 }, rotate = -14, scale = { -1, 1 } },
-  { at = { 50, -50 }, rotate = -10, scale = { -1, 1 } },
+  { at = { 4, -14 }, rotate = -14, scale = { -1, 1 } },
+  { at = { -4, -52 }, rotate = -10, scale = { -1, 1 } },
 }
 
 local function pike(pose, frame)
@@ -30,6 +30,7 @@ return room {
     at = { 186, 524 },
     style = { size = { 160, 356 }, leaf = "planks", tint = "#2f5578", casing = "#dfd8bd", handle = "keyhole" },
     prop "porthole" { frames = 1, at = { 0, -312 } },
+    prop "porthole-swung" { frames = 2 },
   },
 
   prop "chimney-breast" { at = { 476, 536 } },
@@ -47,16 +48,19 @@ return room {
     contents = item(42) { at = { 0, 12 }, shadow { at = { 0, 38 }, width = 90 }, food },
     cupboard "fishNet" {
       at = { 192, 0 }, style = counter_door "right",
-      contents = item(43) { at = { 0, 10 }, box = around(150, 96), group { rotate = -8, scale = 1.4, net } },
+      contents = {
+        item(43) { box = around(150, 96), group { scale = 1.4, net } },
+        each({ -52, -12 }, function(x) return prop "cup-hook" { at = { x, -18 } } end),
+      },
     },
   },
   clip "fishTank" {
     at = { 878, 284 }, box = around(410, 250),
     prop "tank-water" {},
     clip "object1" { at = key_place, group { rotate = -10, key }, prop "glint" { at = { 32, -20 } } },
-    each(pike_poses, pike),
     prop "flakes" { frames = 2, at = { 110, -92 } },
-    prop "flakes" { frames = from(3), at = { 152, -74 }, rotate = 40 },
+    prop "flakes" { frames = from(3), at = { 156, -92 }, scale = 0.9 },
+    each(pike_poses, pike),
     prop "tank-frame" {},
     hit "hit1" { frames = 4, at = key_place, box = around(160, 96) },
   },

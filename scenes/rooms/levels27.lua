@@ -63,13 +63,14 @@ return room {
     wall = { 40, 30, 1130, 530 }, walls = "stone", tint = "#707a94", trim = "#8a90a6", ceiling = "vault", eaves = 190,
     floor = "flags", floor_tint = "#4c526c", skirting = false,
   },
+  each({ 40, 1130 }, function(x) return prop "corbel" { at = { x, 186 } } end),
   prop "power-lines" {},
   exit_door "door27" {
     at = { 722, 530 },
     style = {
       size = { 164, 340 }, shape = "bow", leaf = "riveted", tint = "#3d6a9c", casing = "#9a9fb2", blocks = true, handle = false,
     },
-    prop "magnet-bolt" { frames = 1, at = { 62, -220 } },
+    group { at = { 112, -220 }, prop "bolt-shot" { frames = 1 }, prop "bolt-coil" {} },
   },
   junction_box,
 
@@ -80,12 +81,16 @@ return room {
 
   prop "fitters-bench" { at = { 976, 612 }, tint = bench_tint },
   cupboard "cupboard27" {
-    at = { 1044, 530 }, style = { size = { 124, 130 }, tint = "#4f86a8", front = "metal", hinge = "right" },
-    contents = item(46) { at = { 0, 14 }, box = around(100, 90), group { rotate = -24, pliers } },
+    at = { 1024, 540 }, style = { size = { 108, 100 }, tint = "#4f86a8", front = "metal", hinge = "right", standing = true },
+    contents = item(46) {
+      at = { 0, 6 }, box = around(100, 90),
+      shadow { at = { 0, 30 }, width = 96 },
+      group { at = { 0, 19 }, scale = { 0.88, 0.75 }, pliers },
+    },
   },
   drawer "screwDraw" {
-    at = { 906, 488 }, style = { size = { 124, 46 }, tint = "#4f86a8" },
-    contents = item(47) { at = { 0, -4 }, box = around(116, 84), group { rotate = -8, scale = 1.1, screwdriver } },
+    at = { 900, 488 }, style = { size = { 112, 46 }, tint = "#4f86a8" },
+    contents = item(47) { at = { 0, -4 }, box = around(116, 84), group { rotate = -8, screwdriver } },
   },
   item(45) { at = { 960, 414 }, shadow { at = { 0, 36 }, width = 90 }, group { rotate = -5, scale = 0.9, folded_plan } },
   prop "mouse" { at = { 240, 680 }, tint = "#a9a0b0" },

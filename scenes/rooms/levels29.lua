@@ -39,7 +39,7 @@ local function shut_and_open(shut, open)
   return { group { frames = 1, shut }, group { frames = 2, open } }
 end
 
-local torch_cell = { at = { -32, 0 }, scale = 0.44, round_cell }
+local torch_cell = { at = { -4, 28 }, scale = 0.44, round_cell }
 local tin_cell = { at = { 0, -2 }, scale = 0.62, square_cell }
 
 -- A close-up of something that opens at a tap and gives up the battery that is item `holds`.
@@ -74,24 +74,24 @@ return room {
 
   cupboard "batteryCupboard" {
     at = { 222, 190 }, style = { size = { 130, 116 }, tint = wood },
-    contents = item(63) { at = { 0, 16 }, box = around(100, 84), tin },
+    contents = item(63) { at = { 0, 14 }, box = around(100, 84), shadow { at = { 0, 31 }, width = 100 }, tin },
   },
   prop "floor-lamp" { at = { 84, 610 }, scale = 1.05, tint = "#d9708a" },
   prop "armchair" { at = { 226, 622 }, tint = "#4f7f8f" },
   prop "knitting" { at = { 226, 622 } },
   halo { at = { 84, 312 }, radius = 380 },
 
-  prop "tea-table" { at = { 608, 616 }, tint = wood },
-  prop "teapot" { at = { 584, 476 }, scale = 0.78, tint = "#f1e3c4" },
-  prop "teacup" { at = { 654, 478 }, scale = 0.8, tint = "#e89ab0" },
+  prop "tea-table" { at = { 622, 616 }, tint = wood },
+  prop "teapot" { at = { 598, 476 }, scale = 0.78, tint = "#f1e3c4" },
+  prop "teacup" { at = { 668, 478 }, scale = 0.8, tint = "#e89ab0" },
   drawer "torchTable" {
-    at = { 608, 514 }, style = { size = { 128, 42 }, tint = "#a8683f" },
+    at = { 622, 514 }, style = { size = { 128, 42 }, tint = "#a8683f" },
     contents = item(62) { at = { 0, -4 }, box = around(116, 84), torch },
   },
 
   prop "television-stand" { at = { 922, 596 }, tint = wood },
   drawer "drawer" {
-    at = { 1000, 510 }, button = "rightDraw", style = { size = { 140, 50 }, tint = "#a8683f" },
+    at = { 1000, 510 }, button = "rightDraw", style = { size = { 132, 50 }, tint = "#a8683f" },
     contents = item(61) { at = { 0, -6 }, box = around(116, 84), group { rotate = -6, remote } },
   },
   prop "book-stack" { at = { 836, 538 }, scale = { 1, 0.8 }, tint = "#b8524f" },
@@ -127,9 +127,10 @@ return room {
     battery_holder(63, tin, open_tin, 64, tin_cell),
     close_up "panel61" {
       close = "close61",
+      prop "doily" {},
       clip "obj61" {
-        scale = 5.4, box = around(100, 50),
-        group { frames = 1, remote },
+        scale = 5.4, box = around(100, 76),
+        group { frames = 1, remote, prop "turn-over" {} },
         group {
           frames = 2,
           remote_back,

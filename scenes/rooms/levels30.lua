@@ -3,9 +3,9 @@
 local picture = prop "wash-day" {}
 local key = prop "key" {}
 
--- The niche, with the finished picture swung aside on its hinges.
-local open_niche = { prop "niche" {}, tile_picture { picture = picture, at = { -290, 0 }, scale = { 0.2, 1 } } }
-local hanging_key = group { rotate = 90, scale = 3, key }
+-- The niche, with the finished picture swung right round on its hinges.
+local open_niche = { prop "picture-back" {}, prop "niche" {} }
+local hanging_key = { halo { at = { 0, 0 }, radius = 178 }, group { rotate = 90, scale = 3, key } }
 
 return room {
   backdrop {
@@ -20,7 +20,7 @@ return room {
   },
   prop "window-cellar" { at = { 900, 122 }, scale = 0.9, tint = "#a9a4c0" },
   prop "herb-bunch" { at = { 1046, 150 }, tint = "#9a7fe0" },
-  prop "airer" { at = { 300, 92 } },
+  prop "airer" { at = { 286, 92 } },
   prop "hanging-lantern" { at = { 600, 0 }, scale = 0.8, tint = "#35334d" },
 
   clip "cPuzzle" {

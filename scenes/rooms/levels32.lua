@@ -26,6 +26,7 @@ end
 local duster = prop "duster" {}
 local leaning_duster = group { rotate = 14, scale = 1.4, duster }
 local screwdriver = prop "screwdriver" { tint = "#e8a33a" }
+local lying_screwdriver = { shadow { at = { 0, 9 }, width = 116 }, group { rotate = 4, screwdriver } }
 
 -- The pile of suitcases from the bottom up. A case of size n bears the n-th digit.
 local suitcases = {
@@ -99,7 +100,7 @@ local tile_lock = clip "puz32" {
   at = { 790, 540 },
   group { frames = 1, scale = 0.3, prop "tile-hatch" {}, patchwork(each(#quilt, function() return 1 end)) },
   prop "tile-recess" { frames = 2, scale = 0.3 },
-  clip "screwDriver32" { frames = 2, screwdriver },
+  clip "screwDriver32" { frames = 2, at = { 0, 19 }, lying_screwdriver },
 }
 
 return room {
@@ -119,17 +120,17 @@ return room {
   hit "puzHit32" { box = around(220, 130, 790, 538) },
   web,
   tower,
-  prop "corded-box" { at = { 980, 590 }, tint = "#9a7a58" },
+  prop "corded-box" { at = { 980, 572 }, scale = 0.8, tint = "#9a7a58" },
   prop "hatbox" { at = { 1086, 576 }, scale = 0.9, tint = "#9a7080" },
-  prop "corded-box" { at = { 1084, 690 }, scale = 1.1, tint = "#7a6a5c" },
-  prop "gramophone" { at = { 960, 700 } },
+  prop "corded-box" { at = { 1078, 690 }, scale = 0.85, tint = "#7a6a5c" },
+  prop "gramophone" { at = { 950, 706 }, scale = 0.8 },
   prop "sheeted-chair" { at = { 40, 660 } },
   prop "mouse" { at = { 690, 650 }, scale = 0.8, tint = "#a89aa0" },
   moonbeam { from = { 548, 650, 168 }, to = { 690, 1010, 680 } },
   halo { at = { 596, 168 }, radius = 300, cool = true },
 
   icons = {
-    icon(68) { group { rotate = 40, duster } },
+    icon(68) { group { rotate = 40, scale = 0.9, duster } },
     icon(67) { group { rotate = -45, scale = 1.1, screwdriver } },
   },
 
@@ -142,7 +143,7 @@ return room {
         return stepper("sd" .. n) { frames = 1, at = patch_place(n), box = around(90, 90), faces = patches }
       end),
       prop "tile-recess" { frames = 2 },
-      item(67) { frames = 2, box = around(340, 140), group { scale = 3.3, screwdriver } },
+      item(67) { frames = 2, at = { 0, 64 }, box = around(340, 140), group { scale = 3.3, lying_screwdriver } },
     },
   },
 }

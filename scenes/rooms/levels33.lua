@@ -4,7 +4,6 @@
 local code = "7258"
 
 local key = prop "winding-key" {}
-local battery = prop "battery" { rotate = -90, tint = "#49b36f" }
 
 -- The limbs: the socket's name, the item, and the place and reach of the socket on the robot.
 local limbs = {
@@ -13,7 +12,12 @@ local limbs = {
   { name = "rightArm", item = 72, art = "piston-arm", at = { 140, -62 }, box = around(110, 104) },
   { name = "rightHand", item = 74, art = "glove", at = { 172, -152 }, box = around(104, 84, 0, -6) },
 }
-local bays = { { -37, 14 }, { 37, 14 } }
+
+-- The batteries, each with the bay of its own shape.
+local batteries = {
+  { item = 73, art = "tall-battery", at = { -42, 14 } },
+  { item = 77, art = "round-battery", at = { 33, 14 } },
+}
 
 local function angle_of(digit) return 30 * digit - 135 end
 
@@ -61,9 +65,11 @@ local function robot(options)
         },
       }
     end),
-    each(bays, function(at, n)
-      return clip(options.cells .. n) {
-        frames = open, at = at, alpha = 0, box = reach(around(74, 120)), group { scale = 1.25, battery },
+    each(batteries, function(battery, n)
+      return group {
+        frames = open, at = battery.at,
+        prop(battery.art .. "-bay") {},
+        clip(options.cells .. n) { alpha = 0, box = reach(around(74, 120)), prop(battery.art) {} },
       }
     end),
   }
@@ -71,6 +77,10 @@ end
 
 local function limb_item(n, at)
   return item(limbs[n].item) { at = at, prop(limbs[n].art) { scale = 0.66 } }
+end
+
+local function battery_item(n, at)
+  return item(batteries[n].item) { at = at, prop(batteries[n].art) { scale = 0.85 } }
 end
 
 -- A container of the workshop's own, drawn by the props `art`-shut and `art`-open.
@@ -106,18 +116,18 @@ return room {
     contents = limb_item(1, { 0, 12 }),
   },
   drawer "rCupboard2" {
-    at = { 376, 472 }, style = { size = { 170, 50 }, tint = "#c8924e" }, contents = limb_item(2, { 0, -12 }),
+    at = { 376, 472 }, style = { size = { 170, 50 }, tint = "#c8924e" }, contents = limb_item(2, { 0, 2 }),
   },
   container("rCupboard3", "porthole", {
-    at = { 112, 452 }, box = around(110, 110), contents = item(71) { group { scale = 0.75, key } },
+    at = { 112, 452 }, box = around(110, 110), contents = item(71) { group { at = { 0, 10 }, rotate = 50, scale = 0.75, key } },
   }),
-  container("rCupboard4", "sea-chest", { at = { 290, 644 }, box = around(170, 100), contents = limb_item(3, { 0, -38 }) }),
+  container("rCupboard4", "sea-chest", { at = { 290, 644 }, box = around(170, 100), contents = limb_item(3, { 0, -36 }) }),
   cupboard "rCupboard5" {
     at = { 236, 210 }, style = { size = { 104, 124 }, tint = "#c8924e", front = "louvre" },
-    contents = item(73) { at = { 0, 10 }, battery },
+    contents = battery_item(1, { 0, 6 }),
   },
   container("rCupboard6", "dome", { at = { 290, 384 }, box = around(100, 100), contents = limb_item(4, { 0, 4 }) }),
-  container("clock", "gear-clock", { at = { 700, 134 }, box = around(116, 116), contents = item(77) { battery } }),
+  container("clock", "gear-clock", { at = { 700, 134 }, box = around(116, 116), contents = battery_item(2, { 0, 19 }) }),
 
   clip "robot" {
     at = { 684, 478 }, box = around(260, 280, 0, -14),
@@ -129,7 +139,7 @@ return room {
   icons = {
     each(limbs, function(limb) return icon(limb.item) { prop(limb.art) { scale = 0.8 } } end),
     icon(71) { key },
-    each({ 73, 77 }, function(n) return icon(n) { group { rotate = 35, scale = 1.1, battery } } end),
+    each(batteries, function(battery) return icon(battery.item) { prop(battery.art) { scale = 0.95 } } end),
   },
 
   close_ups = {

@@ -21,12 +21,14 @@ local dead_lamps = each(4, function(place)
 end)
 
 -- The lamps no1 to no4. Lit, they show the one bar that `pattern` captures from each two of a digit.
-local function lamps(pattern)
+-- The `pilot_light`, placed from the first lamp, comes on with them.
+local function lamps(pattern, pilot_light)
   return each(digits(code), function(digit, place)
     local share = strokes[digit]:gsub(pattern, "%1")
     return clip("no" .. place) {
       at = lamp_place(place),
       group { frames = 2, filaments("abcdefg", "#4a1c28", 5), filaments(share, "#e0352b", 11), filaments(share, "#ffe0c0", 5) },
+      group { frames = 2, place == 1 and pilot_light or {} },
     }
   end)
 end
@@ -56,6 +58,7 @@ local function sockets(names, box)
 end
 
 local pane = { -32, 112 }
+local red_button_glow = prop "red-button-lit" { at = { pane[1] - 44 - lamp_place(1)[1], box_lamps[2] + pane[2] - wall_lamps[2] } }
 
 local function shutter(frames, raised)
   return clip { frames = frames, at = pane, mask = around(180, 104), prop "shutter" { at = { 0, -raised } } }
@@ -84,11 +87,14 @@ local iron_box = clip "ironTurner" {
 }
 
 local function bench_drawer(name, x, width, contents)
-  return drawer(name) { at = { x, 0 }, style = { size = { width, 62 }, tint = "#94603f" }, contents = contents }
+  return drawer(name) {
+    at = { x, 0 }, style = { size = { width, 62 }, tint = "#94603f" },
+    contents = { prop "drawer-floor" { scale = { width / 100, 1 } }, contents },
+  }
 end
 
 local function in_drawer(n, x, art)
-  return item(n) { at = { x, -14 }, box = around(80, 84), art }
+  return item(n) { at = { x, -2 }, box = around(80, 84), art }
 end
 
 local door = { size = { 168, 372 }, tint = "#8c2f39", casing = "#38323f", leaf = "studded", handle = "lever", hinge = "right" }
@@ -116,11 +122,11 @@ return room {
     each({ "#e8e0d0", "#c8453f" }, function(tint, n) return prop "tray" { at = { 204 + 104 * n, 468 }, tint = tint } end),
     clip "beerow34" {
       at = { 256, 520 },
-      bench_drawer("draw1", -152, 116, in_drawer(99, 0, red_handle)),
-      bench_drawer("draw2", -24, 116, in_drawer(100, 0, black_handle)),
+      bench_drawer("draw1", -152, 116, in_drawer(99, 0, group { at = { 0, 4 }, rotate = -8, red_handle })),
+      bench_drawer("draw2", -24, 116, in_drawer(100, 0, group { at = { 0, 4 }, rotate = 8, black_handle })),
       bench_drawer("draw3", 128, 164, {
-        in_drawer(101, -42, group { scale = 0.8, prop "plate-box" {}, group { scale = 0.6, blue_handle } }),
-        in_drawer(102, 42, group { rotate = -40, scale = 0.9, hammer }),
+        in_drawer(101, -42, group { scale = { 0.8, 0.56 }, prop "plate-box" {}, group { scale = 0.6, blue_handle } }),
+        in_drawer(102, 42, group { rotate = -14, scale = 0.8, hammer }),
       }),
     },
     prop "bucket" { at = { 540, 590 }, tint = "#9aa3b8" },
@@ -130,7 +136,7 @@ return room {
 
     -- What comes after the dark shines in it.
     group { frames = 1, darkness, prop "keypad-glimmer" { at = { 778, 354 } }, halo { at = wall_switch, radius = 110, cool = true } },
-    clip "switchSys" { at = wall_lamps, clip "redSwitch" { lamps "(.).?" } },
+    clip "switchSys" { at = wall_lamps, clip "redSwitch" { lamps("(.).?", red_button_glow) } },
     group { frames = 2, at = wall_lamps, dead_lamps, prop "lamp-glare" {} },
     clip "switchBoard34" { at = wall_switch, prop "wall-switch" {}, hit "switch34" { box = around(88, 100) } },
     prop "toggle" { frames = 1, at = wall_switch },
@@ -141,8 +147,8 @@ return room {
   icons = {
     icon(99) { group { rotate = -30, red_handle } },
     icon(100) { group { rotate = -30, black_handle } },
-    icon(101) { plate_box(sockets { "upperInv", "lowerInv" }) },
-    icon(102) { group { rotate = -50, hammer } },
+    icon(101) { group { scale = 0.92, plate_box(sockets { "upperInv", "lowerInv" }) } },
+    icon(102) { group { rotate = -50, scale = 0.82, hammer } },
     icon(103) { group { rotate = -20, crank } },
   },
 

@@ -25,11 +25,14 @@ local oven = clip "oven" {
   clip "milkBowl2" { frames = 4, at = turntable, box = around(116, 90, 0, -10), warm_milk },
 }
 
+local key_place = { 56, 12 }
+local lying_key = { shadow { at = { 0, 8 }, width = 90 }, group { scale = { -0.85, 0.7 }, key } }
+
 -- The cat shivers, scents the milk, goes to drink it, and leaves the mat to be turned back.
 local cat = clip "cat" {
   at = { 690, 590 },
   prop "mat" { frames = { 1, 3 } },
-  prop "mat-corner" { frames = 3 },
+  group { frames = 3, prop "mat-gap" {}, group { at = key_place, lying_key }, prop "mat-corner" {} },
   prop "mat-rolled" { frames = 4 },
   group {
     frames = { 1, 2 },
@@ -43,7 +46,7 @@ local cat = clip "cat" {
   group { frames = from(3), at = { -350, 56 }, group { at = { -84, -12 }, scale = 0.85, bowl_of_milk }, prop "cat-lapping" {} },
   hit "cat1" { frames = 2, box = { -90, -160, 180, 186 } },
   hit "catHit" { frames = 3, box = around(220, 84, 0, -12) },
-  item(55) { frames = 4, at = { 20, -10 }, box = around(110, 80), group { at = { 0, 10 }, shadow { at = { 0, 12 } }, key } },
+  item(55) { frames = 4, at = key_place, box = around(110, 80), lying_key },
 }
 
 return room {
@@ -67,10 +70,10 @@ return room {
   oven,
   prop "teapot" { at = { 470, 270 }, scale = 0.7, tint = "#7fa89c" },
   prop "teacup" { at = { 544, 270 }, scale = 0.75, tint = "#f1e3c4" },
-  prop "iron-bed" { at = { 970, 660 } },
+  prop "iron-bed" { at = { 974, 672 }, scale = 0.95 },
   prop "stool" { at = { 104, 600 }, tint = "#a8784e" },
   prop "table-lamp" { at = { 104, 508 }, scale = 0.85, tint = "#c8506a" },
-  prop "rug-runner" { at = { 310, 640 }, scale = { 0.55, 1 }, tint = "#e0b078" },
+  prop "rug-runner" { at = { 330, 640 }, scale = { 0.55, 1 }, tint = "#e0b078" },
   moonbeam { from = { 960, 1110, 240 }, to = { 820, 1080, 560 } },
   cat,
   halo { at = { 104, 426 }, radius = 320, alpha = 0.7 },
@@ -87,9 +90,10 @@ return room {
       close = "close52",
       clip "bowl" {
         box = around(480, 300),
-        group { frames = 1, scale = 5.4, bowl },
+        prop "tea-towel" { scale = 5.4 },
+        group { frames = 1, scale = 4.6, bowl },
         prop "milk-splashes" { frames = 2, scale = 5.4 },
-        item(54) { frames = 2, box = around(480, 300), group { scale = 5.4, bowl_of_milk } },
+        item(54) { frames = 2, box = around(480, 300), group { scale = 4.6, bowl_of_milk } },
       },
     },
   },

@@ -73,7 +73,7 @@ local gnome = {
   group { frames = 3, at = { -54, 12 }, scale = 0.5, lit_lamp },
   prop "gnome-cap" { frames = 4, at = { 0, 48 } },
   prop "glint" { frames = 4, at = { 17, 31 }, scale = 0.35 },
-  prop "gnome-cap" { frames = 5, at = { 24, 20 }, rotate = 120 },
+  prop "gnome-cap" { frames = 5, at = { 22, 16 }, rotate = 112 },
 }
 
 local function tile(candle)
@@ -88,6 +88,8 @@ local function wax_cupboard(number, x, hinge, n, art)
     contents = item(n) { at = { 0, 6 }, box = around(100, 96), art },
   }
 end
+
+local work_slab = prop "work-slab" { at = { 0, 196 } }
 
 -- A rod of `count` pairs of tapers, hung over it by their wicks.
 local function dipping_rod(at, count, length, tint)
@@ -137,13 +139,13 @@ return room {
   wax_cupboard(4, 1012, "right", 112, group { at = { 0, 14 }, wax_cake }),
   cupboard "capLocker" {
     at = { 880, 320 }, style = { size = { 124, 116 }, tint = "#4f9c96", front = "metal", keyhole = true, hinge = "right" },
-    contents = item(89) { box = around(100, 96), group { at = { 0, 10 }, rotate = -40, knife } },
+    contents = item(89) { box = around(100, 96), shadow { at = { 0, 46 } }, group { at = { 0, 37 }, scale = { 1, 0.85 }, knife } },
   },
-  prop "skep" { at = { 1040, 418 } },
+  each({ 0.8, 1.1, 0.9 }, function(size, n) return prop "candlestick" { at = { 964 + 34 * n, 418 }, scale = size } end),
+  prop "wax-spill" { at = { 896, 690 }, tint = "#f6cf62" },
+  prop "wax-spill" { at = { 390, 684 }, scale = { -0.8, 0.8 }, tint = "#c8503f" },
   prop "wax-vat" { at = { 1030, 712 }, tint = "#f6cf62" },
   prop "wax-vat" { at = { 262, 712 }, scale = 0.9, tint = "#c8503f" },
-  prop "skep" { at = { 454, 600 }, scale = 0.75 },
-  prop "bee" { at = { 1086, 300 }, scale = 0.45, rotate = -30 },
   halo { at = { 596, 106 }, radius = 360, alpha = 0.8 },
 
   icons = {
@@ -154,7 +156,7 @@ return room {
     icon(93) { group { at = { -7, 0 }, scale = 0.9, lit_lamp } },
     icon(110) { gnome },
     icon(111) { group { rotate = -40, key } },
-    icon(112) { group { frames = 1, wax_cake }, group { frames = 2, prop "wax-cake-cut" {}, group { scale = 0.6, small_card } } },
+    icon(112) { group { frames = 1, wax_cake }, group { frames = 2, scale = 0.85, prop "wax-cake-cut" {}, small_card } },
     icon(113) { small_card },
   },
 
@@ -170,6 +172,7 @@ return room {
       close = "close92",
       clip "object92" {
         box = around(480, 440),
+        work_slab,
         group { scale = 4.8, unlit_lamp, prop "spent-match" { frames = 3 } },
         item(93) { frames = 3, box = around(480, 440), group { scale = 4.8, lit_lamp } },
       },
@@ -178,6 +181,7 @@ return room {
       close = "close110",
       clip "micky" {
         box = around(420, 480),
+        work_slab,
         group { scale = 5, gnome },
         hit "cap" { frames = 4, box = around(240, 220, 0, 90) },
         item(111) { frames = 5, at = { -10, 160 }, box = around(240, 140), group { rotate = -10, scale = 2.4, key } },
@@ -187,8 +191,9 @@ return room {
       close = "close112",
       clip "object112" {
         box = around(500, 360),
+        prop "work-slab" { at = { 0, 150 } },
         group { scale = 5.4, group { frames = 1, wax_cake }, prop "wax-cake-cut" { frames = 2 } },
-        item(113) { frames = 2, box = around(290, 220), group { scale = 3.2, small_card } },
+        item(113) { frames = 2, at = { 0, 70 }, box = around(290, 220), group { scale = 3.2, small_card } },
       },
     },
     close_up "panel113" { close = "close113", size = { 800, 560 }, card },

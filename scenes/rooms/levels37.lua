@@ -19,7 +19,7 @@ local function fireback(tint)
     return group {
       at = { grid(shape, 4, 1, 62)[1], -166 },
       links(place, tint),
-      prop("shape-" .. shapes[shape]) { at = { 0, 21 * place + 24 }, scale = 0.85, tint = tint },
+      prop("shape-" .. shapes[shape]) { at = { 0, 21 * place + (shapes[shape] == "square" and 21 or 24) }, scale = 0.85, tint = tint },
     }
   end)
 end
@@ -62,17 +62,19 @@ local function shape_button(shape, place)
   return clip(shape) { at = grid(place, 2, 2, 84), box = around(80, 80), face(1, "#3a3048", 0), face(2, ember, 3) }
 end
 
+local lying_key = prop "key" { at = { 0, 18 }, scale = { 1.15, 0.85 } }
+
 local strongbox = clip "fireCageShapeBox" {
   at = { 928, 262 }, answer = chain,
   cabinet_case(safe),
   group { frames = 1, prop "safe-door" {}, each(shapes, shape_button) },
   prop "safe-door-open" { frames = 2 },
-  item(60) { frames = 2, at = { 0, 56 }, box = around(110, 84), prop "key" { at = { 0, 10 }, scale = 1.15 } },
+  item(60) { frames = 2, at = { 0, 56 }, box = around(110, 84), shadow { at = { 0, 28 }, width = 120 }, lying_key },
 }
 
 -- Over the strongbox: one link, then two, three and four.
 local legend = group {
-  at = { 928, 116 },
+  at = { 928, 108 },
   plate { size = { 210, 72 }, corner = 8, tint = soot },
   each(4, function(count)
     local x = grid(count, 4, 1, 52)[1]
@@ -94,23 +96,23 @@ return room {
       size = { 156, 330 }, shape = "arch", leaf = "planks", handle = "keyhole", tint = "#94552f", casing = "#857a86", blocks = true,
     },
   },
-  each(3, function(n) return prop "horseshoe" { at = { 82 + 52 * n, n == 2 and 122 or 138 }, rotate = 16 * (n - 2) } end),
+  each(3, function(n) return prop "horseshoe" { at = { 78 + 48 * n, n == 2 and 122 or 138 }, rotate = 16 * (n - 2) } end),
   prop "hearth" { at = { 610, 440 } },
   prop "quench-plaque" { at = { 610, 160 } },
-  prop "bellows" { at = { 436, 420 } },
+  prop "bellows" { at = { 440, 428 }, scale = 0.92 },
   cupboard "matchBoxCupboard" {
-    at = { 360, 200 }, style = { size = { 108, 116 }, tint = "#a5683a", front = "planks" },
+    at = { 372, 146 }, style = { size = { 108, 116 }, tint = "#a5683a", front = "planks" },
     contents = item(57) { at = { 0, 14 }, group { at = { 0, 8 }, matches } },
   },
-  halo { at = { 1096, 126 }, radius = 300 },
-  prop "hanging-lantern" { at = { 1096, 0 }, tint = "#2e2b44" },
+  halo { at = { 1092, 100 }, radius = 300 },
+  prop "hanging-lantern" { at = { 1092, 0 }, scale = 0.8, tint = "#2e2b44" },
   hearth,
   legend,
   strongbox,
   pump,
-  prop "anvil" { at = { 330, 704 } },
+  prop "anvil" { at = { 340, 708 }, scale = 0.8 },
   prop "sleeping-cat" { at = { 740, 668 }, tint = "#d98a45" },
-  item(56) { at = { 530, 578 }, box = around(130, 84), shadow { at = { 0, 34 }, width = 160 }, group { scale = 1.3, firewood } },
+  item(56) { at = { 540, 600 }, box = around(130, 84), shadow { at = { 0, 34 }, width = 160 }, group { scale = 1.3, firewood } },
   item(58) { at = { 848, 548 }, shadow { at = { 0, 38 }, width = 96 }, pail },
 
   icons = {

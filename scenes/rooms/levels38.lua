@@ -124,7 +124,7 @@ return room {
   moonbeam { from = { 400, 680, 440 }, to = { 300, 900, 720 } },
   prop "bell" { at = { 940, 0 } },
   exit_door "door38" {
-    at = { 1040, 556 },
+    at = { 1052, 556 },
     style = {
       size = { 116, 236 }, shape = "pointed", leaf = "planks", handle = "keyhole", view = "stairs",
       tint = "#8a6248", casing = "#97a3c4",
@@ -134,7 +134,7 @@ return room {
   works,
   knob,
   cupboard "spannerCupboard38" {
-    at = { 236, 560 }, style = { size = { 130, 116 }, tint = "#a8524a", front = "metal", standing = true },
+    at = { 250, 560 }, style = { size = { 130, 116 }, tint = "#a8524a", front = "metal", standing = true },
     contents = item(94) { at = { 0, 12 }, box = around(100, 84), group { at = { 0, 16 }, rotate = -4, spanner } },
   },
   cupboard "wheelCupboard38" {
@@ -143,7 +143,7 @@ return room {
   },
   prop "owl" { at = { 1050, 706 } },
   clip "clockStickBox" {
-    at = { 854, 354 }, box = around(190, 120),
+    at = { 862, 356 }, box = around(190, 120),
     group { scale = 0.27, key_case(dial_picture) },
     item(98) { frames = 2, at = { 0, 34 }, prop "key" { scale = 0.7 } },
   },

@@ -6,17 +6,14 @@ local threshold = { 706, 524 }
 local steps, step = 4, 54
 
 local ladder = prop "ladder" {}
+local button = prop "push-button" {}
 
-local function button(number)
-  return { prop "push-button" {}, text(number, { at = { 0, -1 }, size = 36, tint = ink.light }) }
-end
-
--- The numbers of the buttons that are missing.
+-- The places of the buttons that are missing.
 local missing = { 2, 3 }
 
 local spare_buttons = {
   prop "button-card" {},
-  each(missing, function(number, n) return group { at = { 40 * n - 60, 24 * n - 36 }, scale = 0.68, button(number) } end),
+  each(#missing, function(n) return group { at = { 40 * n - 60, 24 * n - 36 }, scale = 0.68, button } end),
 }
 
 local function place_of(number) return grid(number, 2, 2, 80) end
@@ -26,19 +23,19 @@ local winch = clip "buttonCupboard" {
   prop "winch-box" { tint = green },
   group {
     frames = 1,
-    each({ 1, 4 }, function(number) return group { at = place_of(number), button(number) } end),
+    each({ 1, 4 }, function(number) return group { at = place_of(number), button } end),
     each(missing, function(number, n)
       return group {
         at = place_of(number),
         clip("bbHit" .. n) { box = around(78, 78), prop "button-hole" {} },
-        clip("bbBlack" .. n) { alpha = 0, button(number) },
+        clip("bbBlack" .. n) { alpha = 0, button },
       }
     end),
   },
   group {
     frames = 4,
     prop "winch-lamp-lit" {},
-    each(steps, function(number) return clip("btn" .. number) { at = place_of(number), box = around(78, 78), button(number) } end),
+    each(steps, function(number) return clip("btn" .. number) { at = place_of(number), box = around(78, 78), button } end),
   },
 }
 
@@ -68,10 +65,10 @@ return room {
   prop "tyre" { at = { 112, 236 } },
   prop "pennant" { at = { 196, 206 } },
 
-  prop "wall-shelf" { at = { 480, 166 }, scale = { 0.7, 1 }, tint = "#c9b48c" },
-  item(86) { at = { 480, 104 }, box = around(100, 84), spare_buttons },
-  clip "ladderHit" { at = { 480, 366 }, box = around(96, 370), prop "ladder-place" {} },
-  clip "ladderFrames" { at = { 480, 366 }, group { frames = 10, shadow { at = { 0, 180 }, width = 120 }, ladder } },
+  prop "wall-shelf" { at = { 476, 166 }, scale = { 0.54, 1 }, tint = "#c9b48c" },
+  item(86) { at = { 476, 104 }, box = around(100, 84), spare_buttons },
+  clip "ladderHit" { at = { 476, 366 }, box = around(96, 370), prop "ladder-place" {} },
+  clip "ladderFrames" { at = { 476, 366 }, group { frames = 10, shadow { at = { 0, 180 }, width = 120 }, ladder } },
 
   group { at = threshold, door_casing(doorway), prop "coach-doors" { tint = green }, prop "bar-guides" {} },
   each({ 730, 892 }, function(x) return prop "pulley" { at = { x, 122 } } end),
@@ -80,17 +77,17 @@ return room {
   clip "door39" {
     at = threshold,
     hit "door_mc" { frames = 1, box = around(270, 300, 0, -150) },
-    clip "outerBg" { frames = 2, box = around(270, 300, 0, -150), door_open(doorway) },
+    clip "outerBg" { frames = 2, box = around(270, 300, 0, -150), door_open(doorway), prop "doors-wide" { tint = green } },
   },
 
   prop "petrol-can" { at = { 1022, 546 }, tint = "#b8453f" },
   prop "petrol-can" { at = { 1092, 552 }, tint = "#c9a03c" },
   halo { at = { 310, 136 }, radius = 380 },
   prop "pendant-lamp" { at = { 310, 0 }, tint = green },
-  prop "motor-car" { at = { 222, 630 }, tint = "#24744c" },
+  prop "motor-car" { at = { 216, 624 }, scale = 0.94, tint = "#24744c" },
   prop "tyre-stack" { at = { 590, 700 } },
   item(85) {
-    at = { 956, 592 }, box = around(360, 84),
+    at = { 944, 596 }, box = around(360, 84),
     shadow { at = { 0, 22 }, width = 420 },
     group { scale = { 1, 0.75 }, group { rotate = 88, ladder } },
   },

@@ -63,7 +63,7 @@ end
 local niche = prop "niche" { frames = 6, at = picture_at }
 local key = prop "key" { scale = 2 }
 
-local bench_drawer = { size = { 150, 44 }, tint = "#c98f52" }
+local bench_drawer = { size = { 170, 44 }, tint = "#c98f52" }
 
 return room {
   backdrop {
@@ -98,12 +98,12 @@ return room {
   prop "joiners-bench" { at = { 560, 606 }, tint = "#dcb074" },
   prop "plane" { at = { 400, 432 } },
   prop "plane" { at = { 790, 430 }, scale = { -0.7, 0.8 } },
-  each({ { 478, 432 }, { 318, 640 }, { 420, 666 }, { 700, 650 }, { 770, 684 }, { 1040, 690 } }, function(at, n)
-    return prop "shavings" { at = at, scale = { n % 2 == 0 and -1 or 1, 1 } }
-  end),
+  prop "shaving" { at = { 490, 432 }, scale = 0.8 },
+  prop "shavings" { at = { 330, 664 } },
+  prop "shavings" { at = { 750, 660 }, scale = { -0.8, 0.8 } },
   drawer "drawer" {
     at = { 640, 478 }, style = bench_drawer, button = "rDraw",
-    contents = item(star.item) { at = { 0, -8 }, group { scale = 0.8, piece(star) } },
+    contents = item(star.item) { at = { 0, 0 }, group { scale = 0.8, piece(star) } },
   },
   item(105) { at = { 620, 400 }, box = around(110, 76), shadow { at = { 0, 30 }, width = 130 }, marked_board },
   prop "half-made-chair" { at = { 940, 672 }, tint = "#ecc88c" },

@@ -120,7 +120,7 @@ local function lock_close_up(lock, n)
 end
 
 local dolls_house = clip "keyyCupboard" {
-  at = { 900, 430 }, box = around(180, 190),
+  at = { 898, 424 }, box = around(180, 190),
   prop "dolls-house" {},
   prop "dolls-house-shut" { frames = 1 },
   prop "dolls-house-open" { frames = 2 },
@@ -128,7 +128,7 @@ local dolls_house = clip "keyyCupboard" {
 }
 
 local jack = clip "cupboard41" {
-  at = { 1056, 606 }, box = around(136, 140),
+  at = { 1066, 636 }, box = around(136, 140),
   prop "jack" { frames = 2 },
   prop "jack-box" {},
   group { frames = 1, prop "jack-lid" {}, group { at = { 0, -6 }, scale = 0.9, alpha = 0.4, winder } },
@@ -147,11 +147,11 @@ return room {
   exit_door "door41" {
     at = { 690, 540 }, style = { size = { 150, 330 }, shape = "arch", tint = "#7a6ac8", casing = "#f6e2a8", handle = "keyhole" },
   },
-  prop "kite" { at = { 1040, 340 }, rotate = 36 },
+  prop "kite" { at = { 1046, 316 }, scale = 0.55, rotate = 36 },
   cupboard "fevitarnCupboard" {
     at = { 180, 350 }, style = { size = { 96, 116 }, tint = "#f0bf5c" }, contents = item(76) { at = { 0, 4 }, glue },
   },
-  prop "rug-round" { at = { 720, 654 }, tint = "#5aa8b8" },
+  prop "toy-blocks" { at = { 770, 690 } },
   prop "toy-bench" { at = { 396, 604 }, tint = "#c8935a" },
   each(locks, lock_in_room),
   dolls_house,
@@ -175,6 +175,7 @@ return room {
       close = "close75",
       clip "joinKey1" {
         scale = 5, box = around(110, 90),
+        prop "glueing-mat" {},
         group { frames = { 1, 2 }, prop "winder-ghost" {} },
         clip "joinKey4" { frames = 2, box = around(110, 90) },
         clip "joinKey2" { frames = 2, alpha = 0, at = left_joint, left_wing },

@@ -73,8 +73,8 @@ return room {
   clip "romanDes" { at = { 886, 244 }, box = around(280, 236), group { scale = 0.44, mosaic } },
 
   prop "column-stump" { at = { 214, 566 }, tint = marble },
-  prop "crested-helmet" { at = { 214, 358 } },
-  prop "broken-column" { at = { 70, 640 }, tint = sandstone },
+  prop "crested-helmet" { at = { 211, 358 }, scale = 0.8 },
+  prop "broken-column" { at = { 74, 606 }, scale = 0.9, tint = sandstone },
   prop "stone-table" { at = { 870, 586 }, tint = sandstone },
   prop "bust" { at = { 796, 494 }, scale = 0.8, tint = marble },
   prop "bust" { at = { 876, 494 }, scale = { -0.62, 0.62 }, tint = "#6f9a88" },

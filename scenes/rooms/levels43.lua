@@ -7,11 +7,11 @@ local chart_digits = { 7, 2, 5, 4, 8, 1, 3, 9, 6 }
 
 -- The frames of the code in its order, then one that the chart leaves out.
 local frames = {
-  { shape = "diamond", at = { 730, 136 }, tint = "#f0a040" },
-  { shape = "round", at = { 890, 236 }, tint = "#7fc0ee" },
+  { shape = "diamond", at = { 734, 138 }, tint = "#f0a040" },
+  { shape = "round", at = { 896, 246 }, tint = "#7fc0ee" },
   { shape = "square", at = { 418, 168 }, tint = "#f08f9f" },
-  { shape = "six-sided", at = { 578, 112 }, tint = "#f0d050" },
-  { shape = "oval", at = { 754, 280 }, tint = "#9fd880" },
+  { shape = "six-sided", at = { 570, 112 }, tint = "#f0d050" },
+  { shape = "oval", at = { 750, 288 }, tint = "#9fd880" },
 }
 local framed_digits = merged(digits(code), { 5 })
 
@@ -24,7 +24,7 @@ local function framed(frame, n)
   for cell, digit in ipairs(chart_digits) do
     if digit == framed_digits[n] then
       local specimen = butterfly(cuts[(cell - 1) // 3 + 1], markings[(cell - 1) % 3 + 1], frame.tint)
-      return group { at = frame.at, prop("frame-" .. frame.shape) {}, specimen }
+      return group { at = frame.at, prop("frame-" .. frame.shape) {}, group { scale = 0.9, specimen } }
     end
   end
 end
@@ -86,8 +86,12 @@ return room {
     cupboard "numRefCupboard" {
       style = { size = { 170, 150 }, tint = "#8a5230", doors = 2, standing = true, shelves = { -22 } },
       contents = {
-        prop "fish-fossil" { at = { 0, -22 }, scale = 0.6 },
-        item(79) { at = { 0, 36 }, box = around(110, 84), group { at = { 0, 8 }, key } },
+        prop "birds-nest" { at = { 0, -22 } },
+        item(79) {
+          at = { 0, 36 }, box = around(110, 84),
+          shadow { at = { 0, 26 } },
+          group { at = { 0, 16 }, scale = { 1, 0.8 }, key },
+        },
       },
     },
   },

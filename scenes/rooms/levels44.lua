@@ -73,14 +73,14 @@ return room {
   },
   keypad_plate "psHit44" { at = { 858, 380 } },
   clip "curvePuz" { at = { 668, 290 }, box = around(224, 160), group { scale = 0.36, pattern_frame "c" } },
-  group { at = { 806, 76 }, scale = 0.92, prop "drying-pole" {}, hanks },
+  group { at = { 776, 76 }, scale = 0.8, prop "drying-pole" {}, hanks },
   prop "rug-runner" { at = { 600, 664 }, tint = madder },
   prop "loom" { at = { 306, 604 } },
   group { at = { 306, 372 }, each(woven_order, woven_square) },
-  prop "spinning-wheel" { at = { 690, 616 } },
+  prop "spinning-wheel" { at = { 696, 620 }, scale = 0.92 },
   prop "wool-basket" { at = { 1060, 668 } },
-  prop "hanging-lantern" { at = { 470, 0 }, scale = 0.8, tint = "#2e2b44" },
   halo { at = { 470, 100 }, radius = 360 },
+  prop "hanging-lantern" { at = { 470, 0 }, scale = 0.8, tint = "#d9a441" },
 
   close_ups = {
     close_up "panel96" { close = "close96", size = { 720, 520 }, answer = curves, pattern_frame("curveBox", true) },

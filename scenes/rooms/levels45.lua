@@ -46,11 +46,11 @@ local function pot(paint)
 end
 
 local knife, clean_brush = prop "knife" { tint = "#b8453f" }, prop "paint-brush" { tint = "#f1dfb4" }
-local knife_on_sill = group { at = { 0, 34 }, rotate = -8, knife }
+local knife_on_sill = group { at = { 0, 42 }, scale = { 0.95, 0.85 }, shadow { at = { 0, 8 }, width = 110 }, knife }
 
 -- The casement is shut, ajar and wide open.
 local window = clip "knifeWindow" {
-  at = { 146, 226 }, box = around(124, 140),
+  at = { 146, 208 }, box = around(124, 140),
   prop "small-window" {},
   group { frames = { 1, 2 }, knife_on_sill },
   each({ 1, 0.6, -0.34 }, function(width, frame)
@@ -60,7 +60,7 @@ local window = clip "knifeWindow" {
 }
 
 local parcel = clip "floor" {
-  at = { 1010, 648 },
+  at = { 980, 652 },
   prop "parcel" { frames = 1 },
   hit "floorHit" { frames = 1, box = around(190, 90) },
   prop "parcel-cut" { frames = 2 },
@@ -80,6 +80,7 @@ return room {
       size = { 196, 384 }, shape = "arch", tint = "#2f4a8c", casing = "#e2b85c", hinge = "right", handle = "lever", view = "stairs",
     },
     prop "door-gilding" { frames = 1 },
+    prop "door-gilding-swung" { frames = 2 },
   },
   prop "door-crest" { at = { 984, 124 } },
   keypad_plate "psHit45" { at = { 822, 340 } },
@@ -89,8 +90,8 @@ return room {
   clip "wall" { at = { 516, 326 }, each(paints, wall_panel) },
   prop "trestle" { at = { 520, 612 } },
   group { at = { 520, 494 }, each(paints, pot) },
-  prop "lay-figure" { at = { 826, 606 } },
-  prop "canvases" { at = { 1124, 590 } },
+  prop "lay-figure" { at = { 818, 620 }, scale = 0.92 },
+  prop "canvases" { at = { 1112, 612 }, scale = 0.55 },
   group {
     at = { 152, 630 },
     prop "easel" {},
