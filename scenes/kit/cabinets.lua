@@ -102,7 +102,7 @@ function drawer_open(style, contents)
       -w / 2, -h / 2, w, w * 0.55, rim, -w * 0.55, -w / 2, -h / 2, -w * 0.55 + 2, rim, w / 2, -h / 2, w * 0.55 - 2, rim)
       .. box(-w * 0.53, rim + h - 6, w * 1.06, 22, 'fill="url(#fall)"'), { tint = style.tint }),
     contents or {},
-    draw(drawer_front(w * 1.12, h, style), { tint = style.tint, at = { 0, rim - 3 + h / 2 } }),
+    draw(drawer_front(w, h, style), { tint = style.tint, scale = { 1.12, 1 }, at = { 0, rim - 3 + h / 2 } }),
   }
 end
 

@@ -178,13 +178,17 @@ function door_shut(style)
   return draw(leaf_markup(style), { scale = side_of(style) })
 end
 
+-- SVG that is drawn on a shut leaf `width` wide, as it is seen once that leaf has swung open.
+function on_open_leaf(width, markup)
+  return fmt('<g transform="translate(%g 0) skewY(-24) scale(.26 1) translate(%g 0)">%s</g>', -width / 2, width / 2, markup)
+end
+
 -- The lit way on, with the leaf swung into it unless it `slides` away, and its light on the floor.
 function door_open(style)
   local w, h, outline = measures(style)
   local beyond = fmt('<path d="%s" fill="#f0b866"/>%s<circle cy="%g" r="%g" fill="url(#lamplight)"/>', outline(w, h),
     views[style.view or "passage"](w, h), -0.55 * h, w)
-  local swung = style.slides and "" or fmt('<g transform="translate(%g 0) skewY(-24) scale(.26 1) translate(%g 0)">%s<path d="%s" %s/></g>',
-    -w / 2, w / 2, leaf_markup(style), outline(w, h), shaded(0.3))
+  local swung = style.slides and "" or on_open_leaf(w, leaf_markup(style) .. fmt('<path d="%s" %s/>', outline(w, h), shaded(0.3)))
   return group {
     scale = side_of(style),
     draw(within("opening", outline(w, h), beyond .. swung), { crop = { -w / 2, -h, w, h } }),

@@ -56,8 +56,8 @@ local function swung_lock()
       return fmt('<use href="#cell" x="%g" y="%g" color="%s"/>', grid(k, 6, 1, 118)[1], 212 * line - 318, colours[colour].tint)
     end)
   end)
-  return draw(fmt('<g transform="translate(-98) skewY(-24) scale(.26 1) translate(98 -226) scale(.17)">%s%s</g>',
-    '<use href="#lock-plate"/>', cells), { frames = 2 })
+  return draw(on_open_leaf(196, fmt('<g transform="translate(0 -226) scale(.17)"><use href="#lock-plate"/>%s</g>', cells)),
+    { frames = 2 })
 end
 
 return room {

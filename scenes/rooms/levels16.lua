@@ -115,8 +115,7 @@ local swung_wheels = joined(marks, function(sign, n)
   return fmt([[<g transform="translate(%s)"><use href="#wheel-lamp"/><use href="#hand-wheel"/>
     <use href="#shape-%s" transform="scale(.6)" color="%s"/></g>]], point(wheel_place(n)), sign.shape, sign.tint)
 end)
-local swung_lock = fmt([[<g transform="translate(-142) skewY(-24) scale(.26 1) translate(142)">
-  <use href="#door-boards"/><use href="#drawn-bolts"/>%s</g>]], swung_wheels)
+local swung_lock = on_open_leaf(284, '<use href="#door-boards"/><use href="#drawn-bolts"/>' .. swung_wheels)
 
 return room {
   backdrop {

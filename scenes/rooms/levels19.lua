@@ -40,8 +40,7 @@ local thrown_dice = joined(faces, function(face, n)
   local x, y = table.unpack(die_place(n))
   return fmt('<g transform="translate(%g %g)">%s</g>', x, y, die_face(face))
 end)
-local swung_dice = fmt([[<g transform="translate(-105) skewY(-24) scale(.26 1) translate(105 -278)">
-  <use href="#dice-panel"/>%s</g>]], thrown_dice)
+local swung_dice = on_open_leaf(210, fmt('<g transform="translate(0 -278)"><use href="#dice-panel"/>%s</g>', thrown_dice))
 
 local dominoes = each(faces, function(face, n)
   return group { at = grid(n, 3, 2, 102, 60), domino(left_halves[n], face - left_halves[n]) }

@@ -14,8 +14,7 @@ end
 
 local vine = '<use href="#vine-stock"/>' .. joined(bunches, branch)
 local harvest = joined(bunches, function(at) return fmt('<use href="#grapes-ripe" x="%g" y="%g"/>', at[1], at[2]) end)
-local swung_vine = fmt([[<g clip-path="url(#doorway)">
-  <g transform="translate(-160) skewY(-24) scale(.26 1) translate(160)">%s</g></g>]], vine .. harvest)
+local swung_vine = fmt('<g clip-path="url(#doorway)">%s</g>', on_open_leaf(320, vine .. harvest))
 
 -- From frame 3 on, the shining bunch swells and settles: it does so when the pointer comes over it.
 local swell = { 1, 1, 1.05, 1.1, 1.15, 1.18, 1.15, 1.1, 1.05, 1 }

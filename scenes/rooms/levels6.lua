@@ -41,8 +41,8 @@ local function swung_slots()
     local pip = fmt('<use href="#suit-%s" transform="scale(.8)" color="%s"/>', ace.suit, ace.tint)
     return fmt('<g transform="translate(%g %g)"><use href="#playing-card"/>%s</g>', x, y, pip)
   end)
-  return draw(fmt('<g transform="translate(-106) skewY(-24) scale(.26 1) translate(106 -236)"><use href="#slot-plate"/>%s</g>',
-    cards), { frames = 2 })
+  return draw(on_open_leaf(212, fmt('<g transform="translate(0 -236)"><use href="#slot-plate"/>%s</g>', cards)),
+    { frames = 2 })
 end
 
 -- A book that faces the room, and opens to show what is `inside` on its right-hand page.

@@ -39,6 +39,7 @@ void updateHandler2(Lockmere& game, Acceleration reading) {
 
 void shakking(Room& room) {
   Lockmere& game = room.game();
+  if (!game.platform().device.hasAccelerometer()) return;
   game.listenToAcceleration([&game](Acceleration reading) { updateHandler2(game, reading); });
 }
 
