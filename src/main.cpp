@@ -9,6 +9,7 @@
 #include "desktop/curl_network.h"
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
+#include "desktop/heaps.h"
 #include "desktop/house_ads.h"
 #include "desktop/input.h"
 #include "desktop/mixer.h"
@@ -145,6 +146,7 @@ int start(std::span<char*> arguments) {
 }  // namespace lockmere
 
 int main(int argc, char** argv) {
+  lockmere::shareFewHeaps();
   try {
     return lockmere::start(std::span(argv, static_cast<std::size_t>(argc)).subspan(1));
   } catch (const std::exception& error) {

@@ -11,7 +11,7 @@ namespace lockmere {
 namespace {
 
 /// The cache holds this many screens' worth of pixels, or what the present frame needs if more.
-constexpr double cachedScreens = 10;
+constexpr double cachedScreens = 4;
 
 SDL_Rect pixelsOf(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),

@@ -1,6 +1,7 @@
 #include "desktop/rasteriser.h"
 
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -175,6 +176,7 @@ std::vector<Band> bandsOf(const std::vector<Band>& wholes) {
 }  // namespace
 
 std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach) {
+  if (looks.empty()) return {};
   std::vector<Raster> rasters(looks.size());
   std::vector<Band> wholes;
   for (std::size_t i = 0; i < looks.size(); ++i) wholes.push_back({looks[i], &rasters[i]});
@@ -184,6 +186,8 @@ std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect&
   for (const Band& whole : wholes) {
     if (whole.look->glow) turnIntoHalo(*whole.raster, *whole.look->glow);
   }
+  // What drawing set aside goes back to the system, once the rasters are all that is left of it.
+  malloc_trim(0);
   return rasters;
 }
 

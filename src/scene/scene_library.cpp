@@ -25,12 +25,19 @@ SceneLibrary::SceneLibrary(std::filesystem::path folder)
 SceneLibrary::~SceneLibrary() = default;
 
 std::shared_ptr<const ClipDefinition> SceneLibrary::clipClass(const std::string& scene) {
-  auto& definition = classes_[scene];
-  if (!definition) {
-    lua_settop(lua_.get(), 0);
+  if (auto kept = classes_[scene].lock()) return kept;
+  // A room is read again when it is next built, so neither its description nor its clips stay
+  // in memory once it has been left; what other scenes `use` is kept.
+  lua_State* lua = lua_.get();
+  lua_settop(lua, 0);
+  if (results_.contains(scene)) {
     pushScene(scene);
-    definition = reader_->readClip(scene + ".lua");
+  } else {
+    runFile(scene);
   }
+  auto definition = reader_->readClip(scene + ".lua");
+  lua_settop(lua, 0);
+  classes_[scene] = definition;
   return definition;
 }
 

@@ -62,7 +62,7 @@ class SceneLibrary {
   std::vector<OpenScene> open_;
   std::map<std::string, int> results_;  ///< References into Lua's registry.
   std::unique_ptr<DefinitionReader> reader_;
-  std::map<std::string, std::shared_ptr<const ClipDefinition>> classes_;
+  std::map<std::string, std::weak_ptr<const ClipDefinition>> classes_;  ///< While in use.
 };
 
 }  // namespace lockmere

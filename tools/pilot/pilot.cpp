@@ -69,6 +69,9 @@ const std::vector<Pilot::Command>& Pilot::commands() {
   static const std::vector<Command> table{
       {"level", 2, 2,
        [](Pilot& p, A a) { p.hand_.enterLevel(wholeNumberIn(a[0]), wholeNumberIn(a[1])); }},
+      {"stage", 1, 1, [](Pilot& p, A a) { p.hand_.chooseStage(wholeNumberIn(a[0])); }},
+      {"choose", 2, 2,
+       [](Pilot& p, A a) { p.hand_.chooseLevel(wholeNumberIn(a[0]), wholeNumberIn(a[1])); }},
       {"tap", 1, 2, &Pilot::tap},
       {"press", 1, 1, [](Pilot& p, A a) { p.director().press(p.hand_.aimAt(a[0])); }},
       {"release", 1, 1, [](Pilot& p, A a) { p.director().release(p.hand_.aimAt(a[0])); }},

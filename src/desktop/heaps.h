@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lockmere {
+
+/// Lets all threads of the program share a few heaps. Each thread that draws, ours and the
+/// graphics driver's, would otherwise get one of its own, which keeps the free pages of its busiest
+/// moment for good. To be called first thing, before there are threads.
+void shareFewHeaps();
+
+}  // namespace lockmere
