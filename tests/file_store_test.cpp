@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -77,8 +78,8 @@ TEST(FileStoreTest, AKillLeavesNoMixture) {
 
 TEST(FileStoreTest, SetsEachUnreadableRecordAside) {
   const Scratch folder;
-  const std::pair<std::string, std::string> cases[] = {{"a=1\n\x01\xff\n", "levels.unreadable"},
-                                                       {"a=1\nb=", "levels.unreadable-2"}};
+  const auto cases = std::to_array<std::pair<std::string, std::string>>(
+      {{"a=1\n\x01\xff\n", "levels.unreadable"}, {"a=1\nb=", "levels.unreadable-2"}});
   for (const auto& [damaged, aside] : cases) {
     folder.write("levels", damaged);
     FileStore store(folder.path());

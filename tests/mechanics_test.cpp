@@ -47,8 +47,8 @@ TEST(RandomNumberTest, DrawsByRoundingSoThatTheEndsAreRarer) {
     double fraction() override { return value; }
     double value;
   };
-  const std::pair<double, std::vector<int>> cases[] = {
-      {0.24, {1, 2, 3}}, {0.25, {2, 1, 3}}, {0.74, {2, 3, 1}}, {0.75, {3, 2, 1}}};
+  const auto cases = std::to_array<std::pair<double, std::vector<int>>>(
+      {{0.24, {1, 2, 3}}, {0.25, {2, 1, 3}}, {0.74, {2, 3, 1}}, {0.75, {3, 2, 1}}});
   for (const auto& [fraction, order] : cases) {
     Fixed chance(fraction);
     EXPECT_EQ(randomNumber::generateRandom(1, 3, chance), order) << fraction;

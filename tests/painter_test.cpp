@@ -7,8 +7,8 @@ namespace {
 
 std::shared_ptr<const ClipDefinition> onGround(const std::string& colour,
                                                const std::string& things) {
-  return sceneOf("return clip { draw [[<rect width=\"1280\" height=\"720\" fill=\"" + colour +
-                 "\"/>]], " + things + " }");
+  return sceneOf(R"(return clip { draw [[<rect width="1280" height="720" fill=")" + colour +
+                 R"("/>]], )" + things + " }");
 }
 
 TEST(PainterTest, SoftEdgesOfWhiteOnWhiteLeaveNoFringe) {

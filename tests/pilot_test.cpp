@@ -14,7 +14,7 @@ std::string failureOf(const std::function<void()>& work) {
 }
 
 TEST(PilotTest, SaysWhichLineFailedAndWhy) {
-  const std::pair<const char*, const char*> cases[] = {
+  const auto cases = std::to_array<std::pair<const char*, const char*>>({
       {"level 1 2; expect bar 20", "step:2: wanted bar '20', found '-'"},
       {"level 1 2; tap pw8; tap object20",
        "step:3: wanted to reach object20, found it out of reach"},
@@ -22,7 +22,7 @@ TEST(PilotTest, SaysWhichLineFailedAndWhy) {
        "step:3: wanted one c1, found colorPuzPanel.color1.c1 and colorPuzPanel.color2.c1"},
       {"wait 1; level 1 1", "step:2: wanted level as the first line, found it later"},
       {"wait soon", "step:1: wanted a whole number, found soon"},
-  };
+  });
   for (const auto& [script, failure] : cases) {
     EXPECT_EQ(failureOf([script = script] { Flight()(script); }), failure);
   }

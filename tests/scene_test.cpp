@@ -4,11 +4,12 @@ namespace lockmere {
 namespace {
 
 TEST(SceneTest, EveryFaultNamesItsFileAndLine) {
-  const struct {
+  struct Case {
     std::string lua;
     std::string sheet;
     std::string fault;
-  } cases[] = {
+  };
+  const std::vector<Case> cases{
       {"return clip {\n prop 'no-such' {} }", "", "test.lua:2: there is no prop 'no-such'"},
       {"return clip {\n\n clip 'a' { frame = 2 } }", "",
        "test.lua:3: a clip has no option 'frame'"},

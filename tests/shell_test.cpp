@@ -187,7 +187,7 @@ TEST(RecordTest, EachUnlockRaisesItsOwnCountersBelowTheirLimits) {
 }
 
 TEST(RecordTest, OddCountersStillEnableSensibleButtons) {
-  const std::pair<const char*, const char*> cases[] = {
+  const auto cases = std::to_array<std::pair<const char*, const char*>>({
       {"selectCnt=many", "tap stage1; expect l45.frame 2"},
       {"selectCnt=-3", "tap stage1; expect l1.frame 2; expect l2.frame 1"},
       {"selectCnt1=1e30", "tap stage2; expect leve18.frame 2"},
@@ -198,7 +198,7 @@ TEST(RecordTest, OddCountersStillEnableSensibleButtons) {
       {"stageCnt=3", "expect comlevel.x -1000; expect prevlevel.visible yes"},
       {"stageCnt=4", "expect stage4.reachable yes; expect nextlevel.visible no"},
       {"stageCnt=99", "expect stage5.frame 2; expect comlevel.x -2000"},
-  };
+  });
   for (const auto& [record, script] : cases) {
     const Scratch folder;
     folder.write("levels", std::string(record) + '\n');

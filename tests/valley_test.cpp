@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -128,8 +129,8 @@ class LevelServerTest : public testing::Test {
 
     std::vector<std::string> words{testFolder / "level_server.sh", root_.path(),
                                    std::to_string(port_)};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-    ASSERT_EQ(posix_spawn(&server_, arguments[0], nullptr, nullptr, arguments, environ), 0);
+    std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+    ASSERT_EQ(posix_spawn(&server_, arguments[0], nullptr, nullptr, arguments.data(), environ), 0);
     for (int tries = 0; !withLoopback(port_, connect); ++tries) {
       ASSERT_LT(tries, 1000) << "the server does not start";
       std::this_thread::sleep_for(20ms);

@@ -144,7 +144,7 @@ void Clip::playOn() {
   if (playing_) playFrom(frame_ + 1);
 }
 
-void Clip::onFrame(int frame, Script script) {
+void Clip::onFrame(int frame, const Script& script) {
   requireFrame(frame);
   scripts_.emplace_back(frame, script);
   if (frame == frame_) script();

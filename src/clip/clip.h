@@ -108,7 +108,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   /// One display frame has passed.
   void playOn();
   /// Binds a script to every arrival at a frame. If that frame is shown, the script runs now.
-  void onFrame(int frame, Script script);
+  void onFrame(int frame, const Script& script);
 
   // Look
 

@@ -9,7 +9,7 @@ std::filesystem::path dataFolder() {
   const Owned<char, SDL_free> program(
       orThrow(SDL_GetBasePath(), "cannot find the program's folder"));
   for (const char* place : {"share/lockmere", "../share/lockmere"}) {
-    const auto folder = (std::filesystem::path(program.get()) / place).lexically_normal();
+    auto folder = (std::filesystem::path(program.get()) / place).lexically_normal();
     if (std::filesystem::is_directory(folder)) return folder;
   }
   throw std::runtime_error(std::string("cannot find share/lockmere near ") + program.get());

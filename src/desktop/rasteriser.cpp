@@ -154,7 +154,7 @@ void inParallel(std::vector<Band> bands, const std::function<void(const Band&)>&
   while (workers.size() + 1 < std::min(bands.size(), cores())) {
     workers.push_back(std::async(std::launch::async, work));
   }
-  std::ranges::for_each(lettered, job);
+  for (const Band& band : lettered) job(band);
   work();
   for (auto& worker : workers) worker.get();
 }

@@ -69,11 +69,11 @@ void ItemBar::closeUp() {
   arrange();
 }
 
-void ItemBar::hide(int item) {
+void ItemBar::hide(int item) const {
   if (holds(item)) icon(item).setVisible(false);
 }
 
-void ItemBar::showAgain(int item) {
+void ItemBar::showAgain(int item) const {
   if (holds(item)) icon(item).setVisible(true);
 }
 

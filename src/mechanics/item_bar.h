@@ -50,8 +50,8 @@ class ItemBar {
   void closeUp();
 
   /// Hides an item that keeps its slot, while it is examined or at work.
-  void hide(int item);
-  void showAgain(int item);
+  void hide(int item) const;
+  void showAgain(int item) const;
 
   int selected() const { return selected_; }
   /// Selects an item, and gives it and its slot their glows.

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -60,10 +61,10 @@ void SceneLibrary::expose(const char* name) {
 
 void SceneLibrary::openLua() {
   lua_State* lua = lua_.get();
-  const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
-                                {LUA_TABLIBNAME, luaopen_table},
-                                {LUA_STRLIBNAME, luaopen_string},
-                                {LUA_MATHLIBNAME, luaopen_math}};
+  const std::array<luaL_Reg, 4> libraries{{{LUA_GNAME, luaopen_base},
+                                           {LUA_TABLIBNAME, luaopen_table},
+                                           {LUA_STRLIBNAME, luaopen_string},
+                                           {LUA_MATHLIBNAME, luaopen_math}}};
   for (const luaL_Reg& library : libraries) {
     luaL_requiref(lua, library.name, library.func, 1);
     lua_pop(lua, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -14,7 +15,7 @@ constexpr int sampleRate = 44100;
 using Signal = std::vector<double>;
 
 constexpr std::size_t toFrames(double seconds) {
-  return static_cast<std::size_t>(seconds * sampleRate + 0.5);
+  return static_cast<std::size_t>(std::lround(seconds * sampleRate));
 }
 
 constexpr double toSeconds(std::size_t frames) {
