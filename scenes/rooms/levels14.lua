@@ -17,11 +17,20 @@ local frieze = group {
   clue(outer, 0.8, function(k) return grid(k, 8, 1, 66) end),
 }
 
-local sky = { { 716, 58 }, { 630, 92 }, { 548, 52 }, { 470, 96 }, { 394, 146 }, { 404, 232 }, { 500, 204 }, { 592, 236 } }
+-- From the planet the constellation runs round clockwise, as the disc's settings do.
+local sky = { { 592, 232 }, { 500, 204 }, { 404, 232 }, { 394, 146 }, { 470, 96 }, { 548, 52 }, { 630, 92 }, { 716, 58 } }
+
+-- A small head on the line's first stretch, pointing the way that it is read.
+local function heading(from, to)
+  local x, y = (from[1] + to[1]) / 2, (from[2] + to[2]) / 2
+  local degrees = math.deg(math.atan(to[2] - from[2], to[1] - from[1]))
+  return draw(fmt('<path d="M11 0L-7-9v18z" fill="#dcecff" transform="translate(%g %g) rotate(%g)"/>', x, y, degrees))
+end
 
 local constellation = {
   draw(fmt('<path d="M%s" fill="none" stroke="#bcd8ff" stroke-opacity=".7" stroke-width="3" stroke-dasharray="7 6"/>',
     joined(sky, function(at) return fmt("%d %d ", at[1], at[2]) end))),
+  heading(sky[1], sky[2]),
   clue(inner, 0.85, function(k) return sky[k] end),
 }
 
