@@ -24,7 +24,7 @@ local function framed(frame, n)
   for cell, digit in ipairs(chart_digits) do
     if digit == framed_digits[n] then
       local specimen = butterfly(cuts[(cell - 1) // 3 + 1], markings[(cell - 1) % 3 + 1], frame.tint)
-      return group { at = frame.at, prop("frame-" .. frame.shape) {}, group { scale = 0.9, specimen } }
+      return group { at = frame.at, prop("frame-" .. frame.shape) {}, group { at = { 0, -4 }, scale = 1.02, specimen } }
     end
   end
 end
