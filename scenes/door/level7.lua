@@ -82,7 +82,7 @@ return tower_room {
   halo { at = { 944, 270 }, radius = 380, cool = true },
   prop "signal-gun" { at = { 904, 644 } },
   prop "round-shot" { at = { 1076, 684 } },
-  item(11) { at = { 702, 484 }, box = around(84, 190), group { rotate = 6, scale = 1.6, linstock } },
+  item(11) { at = { 702, 484 }, box = around(84, 190), group { rotate = 6, scale = 1.6, linstock }, prop "glint" { at = { 30, -70 } } },
   prop "sand-tub" { at = { 696, 600 } },
   prop "rope-coil" { at = { 320, 690 }, tint = "#c9a86a" },
   prop "barrel" { at = { 180, 700 }, scale = { 1.25, 1 }, tint = "#7a5238" },
