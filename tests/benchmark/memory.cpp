@@ -17,20 +17,26 @@
 namespace lockmere {
 namespace {
 
-double residentMebibytes() {
+/// What the program holds in memory, and how much of that is files mapped in, such as libraries.
+struct Resident {
+  double mebibytes = 0;
+  double ofFiles = 0;
+};
+
+Resident resident() {
   std::ifstream status("/proc/self/status");
+  Resident now;
   for (std::string word; status >> word;) {
-    if (word == "VmRSS:") {
-      double kibibytes = 0;
-      status >> kibibytes;
-      return kibibytes / 1024;
-    }
+    double kibibytes = 0;
+    if (word == "VmRSS:" && status >> kibibytes) now.mebibytes = kibibytes / 1024;
+    if (word == "RssFile:" && status >> kibibytes) now.ofFiles = kibibytes / 1024;
   }
-  throw std::runtime_error("cannot read the resident size");
+  if (now.mebibytes == 0) throw std::runtime_error("cannot read the resident size");
+  return now;
 }
 
 struct Peak {
-  double mebibytes = 0;
+  Resident size;
   std::string place;
 };
 
@@ -60,9 +66,9 @@ void measure(const std::filesystem::path& walkthroughs) {
       pilot.obey(line);
       show();
     }
-    const double now = residentMebibytes();
-    afterStage[stage] = now;
-    if (now > peak.mebibytes) peak = {now, line.place};
+    const Resident now = resident();
+    afterStage[stage] = now.mebibytes;
+    if (now.mebibytes > peak.size.mebibytes) peak = {now, line.place};
   }
 
   std::cout << "Resident in a 1280x720 window, through the whole game (aim: at most 200 MiB, "
@@ -71,7 +77,8 @@ void measure(const std::filesystem::path& walkthroughs) {
     std::cout << (number == 0 ? " at the start " : ", after stage " + std::to_string(number) + ' ')
               << std::lround(mebibytes);
   }
-  std::cout << "; peak " << std::lround(peak.mebibytes) << " MiB (" << peak.place << ")\n";
+  std::cout << "; peak " << std::lround(peak.size.mebibytes) << " MiB (" << peak.place << "), "
+            << std::lround(peak.size.ofFiles) << " MiB of it mapped files\n";
 }
 
 }  // namespace
