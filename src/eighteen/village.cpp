@@ -66,6 +66,7 @@ void Village::recordLevel() {
 }
 
 void Village::removefun() {
+  if (game_.choice().lev == lastLevel) return;  // The last door leads to the stage select.
   ++game_.choice().lev;
   init();
 }

@@ -84,14 +84,18 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
   return timings;
 }
 
-void report(const char* what, std::vector<Sample> samples, double y) {
+/// The median, the 95th percentile and the worst, and how many samples take longer than `most` Y.
+void report(const char* what, std::vector<Sample> samples, double y, double most) {
   if (samples.empty()) return;
   std::ranges::sort(samples, {}, &Sample::milliseconds);
   const auto at = [&](std::size_t percent) {
     return samples[(samples.size() - 1) * percent / 100].milliseconds / y;
   };
+  const auto over = std::ranges::count_if(
+      samples, [&](const Sample& sample) { return sample.milliseconds > most * y; });
   std::cout << what << ": median " << at(50) << " Y, 95% " << at(95) << " Y, worst " << at(100)
-            << " Y (" << samples.back().place << "), of " << samples.size() << '\n';
+            << " Y (" << samples.back().place << "), " << over << " of " << samples.size()
+            << " over " << most << " Y\n";
 }
 
 void measure(const char* yardstickFile, const std::vector<std::filesystem::path>& walkthroughs) {
@@ -111,9 +115,9 @@ void measure(const char* yardstickFile, const std::vector<std::filesystem::path>
     }
   }
   std::cout << std::fixed << std::setprecision(2) << "Y = " << y << " ms\n";
-  report("Entering a room, nothing cached (aim: median 2, worst 3)", all.entries, y);
-  report("From a tap to its frame (aim: 0.5)", all.taps, y);
-  report("A frame while something moves (aim: 0.5)", all.moving, y);
+  report("Entering a room, nothing cached (aim: median 2, worst 3)", all.entries, y, 3);
+  report("From a tap to its frame (aim: 0.5)", all.taps, y, 0.5);
+  report("A frame while something moves (aim: 0.5)", all.moving, y, 0.5);
 }
 
 }  // namespace
