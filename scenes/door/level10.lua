@@ -65,12 +65,12 @@ local twin_boards = group {
   prop "crossed-chains" { scale = 0.26 },
 }
 
--- A board is on frame 2 once it has been solved. The whole swan then covers its tiles, which still take taps.
+-- A board is on frame 2 once it has been solved: a seal tells it from the other, for once its glow has
+-- faded its tiles show the shuffle again.
 local function board(side, n)
   return clip("pp" .. n) {
     at = { 276 * side, 50 },
     tile_board { scale = 0.78, prefix = "s", picture = swan, unmarked = true },
-    tile_picture { frames = 2, scale = 0.78, picture = swan, order = digits "123456789" },
     prop "solved-seal" { frames = 2, at = { 0, -246 } },
   }
 end
