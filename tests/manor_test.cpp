@@ -79,7 +79,8 @@ TEST(ManorTest, TheLastRoomOfAPageTurnsToTheNextPage) {
 TEST(ManorTest, NoTwoRoomsShareACode) {
   std::set<std::vector<int>> codes;
   for (int room = 1; room <= 45; ++room) {
-    const auto& code = gameScenes().clipClass("rooms/levels" + std::to_string(room))->answer;
+    const std::vector<int> code =
+        gameScenes().clipClass("rooms/levels" + std::to_string(room))->answer;
     EXPECT_TRUE(code.empty() || codes.insert(code).second) << "room " << room;
   }
   EXPECT_GT(codes.size(), 10U);
