@@ -15,7 +15,7 @@ local function script()
   offers("object1", "booth.object2", "object3", "organ.object4")
   uses(1, "booth.slot", function() runs("booth", 3) end)
   shows("organ.front", "picture")
-  level.tiles("picture.board", solved("organ.front", function() runs("organ", 2) end))
+  level.tiles("picture.board", solved("organ.front", function() runs("organ", 2) end), "organ")
   fits(2, "ride.hare")
   fits(3, "ride.swan")
   fits(4, "gearbox")
@@ -115,7 +115,7 @@ local function scene()
   local organ = clip "organ" {
     at = { 1036, 590 },
     prop "organ" {},
-    tile_picture { frames = 1, at = { 0, -186 }, picture = picture, order = tile_disorder, scale = 0.29 },
+    tile_board { frames = 1, at = { 0, -186 }, picture = picture, prefix = "s", unmarked = true, scale = 0.29 },
     hit "front" { box = around(150, 150, 0, -186) },
     tile_picture { frames = 2, at = { 0, -186 }, picture = picture, scale = 0.29 },
     prop "organ-hatch" { frames = 1 },

@@ -21,7 +21,7 @@ local function script()
   offers("easel.object1", "chest.object2")
   shows("easel.jumble", "map")
   shows("easel.whole", "map")
-  level.tiles("map.board", solved("easel.jumble", function() runs("easel", 2) end))
+  level.tiles("map.board", solved("easel.jumble", function() runs("easel", 2) end), "easel")
   shows("chest.lid", "lock")
   level.dials("lock.dials", solved("chest.lid", function() runs("chest", 2) end))
   uses(2, "balloon.bowl", function() runs("balloon", 2) end)
@@ -142,7 +142,7 @@ local function scene()
   local easel = clip "easel" {
     at = { 190, 440 },
     prop "easel" {},
-    tile_picture { frames = 1, picture = map, order = tile_disorder, scale = 0.39 },
+    tile_board { frames = 1, picture = map, prefix = "s", unmarked = true, scale = 0.39 },
     tile_picture { frames = 2, picture = map, scale = 0.39 },
     hit "jumble" { frames = 1, box = around(190, 190) },
     hit "whole" { frames = 2, box = around(190, 190) },
@@ -157,6 +157,13 @@ local function scene()
     prop "chest" {},
     prop "chest-lid" { frames = 1 },
     hit "lid" { box = around(180, 130, 0, -62) },
+  }
+
+  -- The balloon's route, nailed to a pole for the fair-goers: the map as the easel's tiles should make it.
+  local route = group {
+    at = { 890, 376 },
+    tile_picture { picture = map, scale = 0.3 },
+    draw('<circle cy="-78" r="7" fill="#d9a441"/><circle cy="-79" r="3" fill="#fff3c4"/>'),
   }
 
   local lock = panel "lock" {
@@ -186,6 +193,7 @@ local function scene()
     prop "meadow" {},
     garland({ -20, 190 }, { 330, 300 }, 6), garland({ 890, 300 }, { 1240, 170 }, 6),
     each({ 330, 890 }, function(x) return prop "maypole" { at = { x, 496 } } end),
+    route,
     balloon(),
     ropes_and_pegs(),
     easel,

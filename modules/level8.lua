@@ -13,7 +13,7 @@ local function script()
 
   offers("object1", "wagon.hatch.object2")
   shows("wagon.hatch.shutter", "painting")
-  level.tiles("painting.board", solved("wagon.hatch.shutter", function() runs("wagon.hatch", 2) end))
+  level.tiles("painting.board", solved("wagon.hatch.shutter", function() runs("wagon.hatch", 2) end), "wagon.hatch.shutter")
   uses(1, "wagon.axle.hub", function() put_right "wagon.axle" end)
   uses(2, "wagon.pony.muzzle", function() put_right "wagon.pony" end)
   leaves_by "gap.way"
@@ -25,7 +25,7 @@ local function scene()
   local hatch = clip "hatch" {
     at = { 10, -246 },
     prop "tinker-shelves" {},
-    clip "shutter" { frames = 1, box = around(170, 170), tile_picture { picture = painting, order = tile_disorder, scale = 0.35 } },
+    clip "shutter" { frames = 1, box = around(170, 170), tile_board { picture = painting, prefix = "s", unmarked = true, scale = 0.35 } },
     group { frames = 2, at = { 0, -106 }, scale = { 0.35, 0.1 }, tile_picture { picture = painting } },
     item(2) { frames = 2, at = { 0, 50 }, box = around(130, 84), carrots },
   }

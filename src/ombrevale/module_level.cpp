@@ -108,6 +108,7 @@ void ModuleLevel::definePuzzles() {
     Clip& board = clip(a);
     auto& tiles = board.attach<TileSwap>(
         board, "s", Pointer::press, randomNumber::generateRandom(1, 9, game_.platform().chance));
+    if (a.has(3)) tiles.mirrorIn(room_[a.text(3)]);
     tiles.arm("swapTiles", [&tiles, solved = callback(a, 2)] {
       if (!tiles.isSolved()) return;
       tiles.disarm();

@@ -57,6 +57,10 @@ bool Module::Arguments::flag(int index) const {
   return lua_toboolean(lua_, index) != 0;
 }
 
+bool Module::Arguments::has(int index) const {
+  return !lua_isnoneornil(lua_, index);
+}
+
 std::optional<double> Module::Arguments::field(int index, const char* key) const {
   luaL_checktype(lua_, index, LUA_TTABLE);
   std::optional<double> number;

@@ -25,6 +25,8 @@ class Module {
     std::string text(int index) const;
     int integer(int index) const;
     bool flag(int index) const;
+    /// Whether the script has passed anything there.
+    bool has(int index) const;
     /// A number in a table, if the table has it.
     std::optional<double> field(int index, const char* key) const;
     /// A function of the script. It may be called for as long as the module lives.
