@@ -30,15 +30,12 @@ local function firework(rocket, options)
   return group(merged({ prop "rocket" { tint = rocket.tint }, sign(rocket, { at = { 0, 6 }, scale = 0.56 }) }, options))
 end
 
--- Each fuse is plaited its own way, solid, dashed, dotted or dashed and dotted, and dyed like its
--- rocket, so that it can be followed through the tangle.
-local plaits = { "", "16 8", "1 9", "18 7 1 7" }
-
+-- Each fuse is dyed like its rocket and plaited its own way, so that it can be followed through the tangle.
 local function fuse(rocket, n)
   local top, bend, foot = column(n), rocket.bend, column(rocket.striker)
   local path = fmt('d="M%g -262C%g -212 %g -212 %g -166S%g -116 %g -70" fill="none"', top, top, bend, bend, foot, foot)
   return draw(fmt('<path %s stroke="#261a38" stroke-width="15"/><path %s stroke="%s" stroke-width="8" stroke-linecap="round" stroke-dasharray="%s"/>',
-    path, path, rocket.tint, plaits[n]))
+    path, path, rocket.tint, plait(n)))
 end
 
 local function rack()

@@ -70,6 +70,12 @@ function tile_board(options)
   }, without(options, "prefix picture unmarked")))
 end
 
+-- The dash of the `n`th of several lines that cross, so that each can be followed by its pattern as well
+-- as by its colour: solid, dashed, dotted, then dashed and dotted. Its ends want to be round.
+function plait(n)
+  return ({ "", "16 8", "1 9", "18 7 1 7" })[n]
+end
+
 -- The order in which the tiles of rooms 8 and 24 start.
 tile_disorder = { 3, 5, 7, 6, 4, 1, 9, 2, 8 }
 

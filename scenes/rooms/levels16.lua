@@ -8,10 +8,11 @@ local marks = {
 }
 
 -- The two wheels of each wire, and the lanes that it takes across the ceiling. Lane 1 serves the nearest bells.
+-- Each wire is of its own metal and twist, so that it can be followed where the wires cross.
 local wires = {
-  { left = 5, right = 3, lanes = { 1, 2, 3, 2 } },
-  { left = 1, right = 6, lanes = { 2, 1, 2, 3 } },
-  { left = 4, right = 2, lanes = { 3, 3, 1, 1 } },
+  { left = 5, right = 3, lanes = { 1, 2, 3, 2 }, metal = "#ffd98a" },
+  { left = 1, right = 6, lanes = { 2, 1, 2, 3 }, metal = "#e6eef8" },
+  { left = 4, right = 2, lanes = { 3, 3, 1, 1 }, metal = "#f09a62" },
 }
 
 local pair_of_wheel = {}
@@ -57,7 +58,7 @@ local function bell(side, lane, wheel)
   }
 end
 
-local function wired_bells(wire)
+local function wired_bells(wire, n)
   local first, last = wire.lanes[1], wire.lanes[#wire.lanes]
   local crossing = joined(wire.lanes, function(lane, n)
     local x, y = 280 + 128 * n, 30 * lane - 10
@@ -66,8 +67,8 @@ local function wired_bells(wire)
   local path = "M" .. point(bell_place(left, first)) .. point(pulley_place(left, first)) .. crossing
     .. "L" .. point(pulley_place(right, last)) .. point(bell_place(right, last))
   return {
-    draw(fmt('<g fill="none"><path d="%s" stroke="#3a2424" stroke-width="10"/><path d="%s" stroke="#ffd98a" stroke-width="4"/></g>',
-      path, path)),
+    draw(fmt('<g fill="none"><path d="%s" stroke="#3a2424" stroke-width="12"/><path d="%s" stroke="%s" stroke-width="6" stroke-linecap="round" stroke-dasharray="%s"/></g>',
+      path, path, wire.metal, plait(n))),
     bell(left, first, wire.left),
     bell(right, last, wire.right),
   }
