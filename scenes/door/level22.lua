@@ -19,13 +19,16 @@ local spare_winding = "V226C260 170 330 182 420 186S574 220 574 320V474"
 
 local function bottle_x(essence) return 40 + 110 * essence end
 
-local function tubing(course)
+-- A glass tube along `course`. Each carries its essence, which runs in it in a pattern of its own, so
+-- that a tube can be followed where it crosses the others.
+local function tubing(course, essence)
   local path = fmt('d="%s" fill="none"', course)
-  return draw(fmt([[<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#7fc9a8" stroke-width="11"/>
-    <path %s stroke="#e6ffe0" stroke-width="3"/>]], path, path, path))
+  return draw(fmt([[<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#cfeee0" stroke-width="13"/>
+    <path %s stroke="%s" stroke-width="7" stroke-linecap="round" stroke-dasharray="%s"/>]],
+    path, path, path, essences[essence].tint, plait(essence)))
 end
 
-local function tube(essence, winding) return tubing(fmt("M%g 306V280%s", bottle_x(essence), winding)) end
+local function tube(essence, winding) return tubing(fmt("M%g 306V280%s", bottle_x(essence), winding), essence) end
 
 -- The three tubes in the close-up, which take up at its edge where those of the room go under it.
 local leads = {
