@@ -27,8 +27,7 @@ SceneLibrary::~SceneLibrary() = default;
 
 std::shared_ptr<const ClipDefinition> SceneLibrary::clipClass(const std::string& scene) {
   if (auto kept = classes_[scene].lock()) return kept;
-  // A room is read again when it is next built, so neither its description nor its clips stay
-  // in memory once it has been left; what other scenes `use` is kept.
+  // Lua keeps only what other scenes `use`; a room's own description goes once it has been read.
   lua_State* lua = lua_.get();
   lua_settop(lua, 0);
   if (results_.contains(scene)) {

@@ -25,7 +25,8 @@ class SceneLibrary {
   SceneLibrary(const SceneLibrary&) = delete;
   SceneLibrary& operator=(const SceneLibrary&) = delete;
 
-  /// The clip that a scene file returns.
+  /// The clip that a scene file returns. It is shared while anything holds it, and read again
+  /// once nothing does, so that a room that has been left takes no memory.
   std::shared_ptr<const ClipDefinition> clipClass(const std::string& scene);
 
   const std::filesystem::path& folder() const { return folder_; }
