@@ -19,13 +19,16 @@ local spare_winding = "V226C260 170 330 182 420 186S574 220 574 320V474"
 
 local function bottle_x(essence) return 40 + 110 * essence end
 
--- A glass tube along `course`. Each carries its essence, which runs in it in a pattern of its own, so
--- that a tube can be followed where it crosses the others.
+-- A glass tube along `course`. In the room each carries its `essence`, which runs in it in a pattern of
+-- its own, so that a tube can be followed where it crosses the others; the ends in the close-up are bare.
 local function tubing(course, essence)
   local path = fmt('d="%s" fill="none"', course)
-  return draw(fmt([[<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#cfeee0" stroke-width="13"/>
-    <path %s stroke="%s" stroke-width="7" stroke-linecap="round" stroke-dasharray="%s"/>]],
-    path, path, path, essences[essence].tint, plait(essence)))
+  local core = essence
+    and fmt('<path %s stroke="%s" stroke-width="7" stroke-linecap="round" stroke-dasharray="%s"/>',
+      path, essences[essence].tint, plait(essence))
+    or fmt('<path %s stroke="#e6ffe0" stroke-width="3"/>', path)
+  return draw(fmt('<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#cfeee0" stroke-width="13"/>%s',
+    path, path, core))
 end
 
 local function tube(essence, winding) return tubing(fmt("M%g 306V280%s", bottle_x(essence), winding), essence) end
@@ -101,7 +104,7 @@ return tower_room {
   panels = {
     door_panel(15) {
       size = { 410, 580 }, tint = "#24323a", shown = { 593.3 - 271, 329 }, -- To the right, so that the tubes stay in sight.
-      each(leads, tubing),
+      each(leads, function(lead) return tubing(lead) end),
       prop "neck-close" { at = { 50, 0 }, scale = { 0.92, 1 } },
       clip "PuzzA2" { at = { 50, 0 }, answer = answer, dials(around(146, 146)) },
     },
