@@ -40,7 +40,7 @@ local lock_plate = {
   prop "weather-plate" {},
   each(#answer, function(k)
     return group {
-      at = { grid(k, #answer, 1, 146)[1], -126 }, scale = 0.22,
+      at = { grid(k, #answer, 1, 146)[1], -132 }, scale = 0.27,
       opened(function(dial) return dial == k and "#ffe9a8" or "#2a1c44" end),
     }
   end),
