@@ -146,17 +146,42 @@ function words.solved(hotspot, effect)
   end
 end
 
--- The buttons `s1` onward of a clip must be pressed in the order of its answer. Each shows its frame 2
--- for a moment; presses before the right run do no harm.
+-- The buttons `s1` onward of a clip must be pressed in the order of its answer. Each press shows its
+-- button's frame 2: the buttons of a right run so far stay down, and any other springs back after a
+-- moment. Presses before the right run do no harm.
 function words.sequence(puzzle, buttons, effect)
-  local answer, pressed = table.concat(level.answer(puzzle), " "), ""
+  local answer, pressed = level.answer(puzzle), {}
+  local function button(n) return puzzle .. ".s" .. n end
+
+  -- How many of the answer's first presses the latest presses are.
+  local function run()
+    for length = math.min(#pressed, #answer), 1, -1 do
+      local matches = true
+      for i = 1, length do matches = matches and pressed[#pressed - length + i] == answer[i] end
+      if matches then return length end
+    end
+    return 0
+  end
+
+  -- Only buttons that have been pressed are touched: some are not there from the start.
+  local down = {}
+  local function show_run()
+    local was = down
+    down = {}
+    for i = 1, run() do down[answer[i]] = true end
+    for n in pairs(was) do if not down[n] then level.show(button(n), 1) end end
+    for n in pairs(down) do level.show(button(n), 2) end
+  end
+
   for n = 1, buttons do
-    local button = puzzle .. ".s" .. n
-    level.on_press(button, function()
-      level.show(button, 2)
-      level.after(beat, function() level.show(button, 1) end)
-      pressed = (pressed .. " " .. n):sub(-#answer - 1)
-      if pressed ~= " " .. answer then return end
+    level.on_press(button(n), function()
+      pressed[#pressed + 1] = n
+      show_run()
+      if not down[n] then
+        level.show(button(n), 2)
+        level.after(beat, function() if not down[n] then level.show(button(n), 1) end end)
+      end
+      if run() < #answer then return end
       local once = effect
       effect = nothing
       once()
