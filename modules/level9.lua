@@ -1,6 +1,6 @@
 -- The vineyard terraces. The crank lets the cistern into a channel that winds over and under itself.
 -- With its five sluices lifted in the order in which the water meets them, the well fills and floats
--- up the key of the gate.
+-- up the key of the gate. The water follows each rightly lifted sluice to the next.
 
 local function script()
   local function flood()
@@ -11,7 +11,7 @@ local function script()
   offers("object1", "well.object2")
   uses(1, "channel.spindle", function()
     runs("channel", 2)
-    sequence("sluices", 5, flood)
+    sequence("sluices", 5, flood, function(run) level.show("channel", 2 + math.min(run, 4)) end)
   end)
   uses(2, "gate.lock", function() opens "gate" end)
   leaves_by "gate.way"
@@ -50,7 +50,7 @@ local function scene()
         group { frames = from(n + 1), line(reach, "#52c0e4", 15), line(reach, "#e8f4ff", 2, "12 26") },
       }
     end),
-    each(gated, function(at) return group { at = at, sluice(26, from(3)) } end),
+    each(gated, function(at) return group { at = at, sluice(26, 7) } end),
     group {
       at = { 166, 310 },
       prop "cistern" {},

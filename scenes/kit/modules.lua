@@ -148,8 +148,9 @@ end
 
 -- The buttons `s1` onward of a clip must be pressed in the order of its answer. Each press shows its
 -- button's frame 2: the buttons of a right run so far stay down, and any other springs back after a
--- moment. Presses before the right run do no harm.
-function words.sequence(puzzle, buttons, effect)
+-- moment. Presses before the right run do no harm. `progress`, if given, hears the length of the run
+-- after each press.
+function words.sequence(puzzle, buttons, effect, progress)
   local answer, pressed = level.answer(puzzle), {}
   local function button(n) return puzzle .. ".s" .. n end
 
@@ -177,6 +178,7 @@ function words.sequence(puzzle, buttons, effect)
     level.on_press(button(n), function()
       pressed[#pressed + 1] = n
       show_run()
+      if progress then progress(run()) end
       if not down[n] then
         level.show(button(n), 2)
         level.after(beat, function() if not down[n] then level.show(button(n), 1) end end)
