@@ -72,9 +72,20 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
       samples.push_back({milliseconds, line.place});
   };
   for (const pilot::Line& line : script) {
+    if (line.words[0] == "level") {
+      time(timings.entries, line, [&] { pilot.obey(line); });
+      continue;
+    }
     if (line.words[0] != "wait") {
-      time(line.words[0] == "level" ? timings.entries : timings.taps, line,
-           [&] { pilot.obey(line); });
+      // A line may make several taps, as a dial turned to a number does; each has its frame.
+      int taps = 0;
+      pilot.hand().watchTaps([&](const Callback& tap) {
+        pilot::Line where = line;
+        if (++taps > 1) where.place += ", tap " + std::to_string(taps);
+        time(timings.taps, where, tap);
+      });
+      pilot.obey(line);
+      pilot.hand().watchTaps({});
       continue;
     }
     for (Time left = pilot::wholeNumberIn(line.words[1]) * 1ms; left > 0ms; left -= displayFrame) {
@@ -84,7 +95,8 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
   return timings;
 }
 
-/// The median, the 95th percentile and the worst, and how many samples take longer than `most` Y.
+/// The median, the 95th percentile and the worst, how many samples take longer than `most` Y, and
+/// where the slowest few of those are.
 void report(const char* what, std::vector<Sample> samples, double y, double most) {
   if (samples.empty()) return;
   std::ranges::sort(samples, {}, &Sample::milliseconds);
@@ -96,6 +108,10 @@ void report(const char* what, std::vector<Sample> samples, double y, double most
   std::cout << what << ": median " << at(50) << " Y, 95% " << at(95) << " Y, worst " << at(100)
             << " Y (" << samples.back().place << "), " << over << " of " << samples.size()
             << " over " << most << " Y\n";
+  constexpr std::ptrdiff_t named = 8;
+  for (auto slow = samples.rbegin(); slow != samples.rbegin() + std::min(over, named); ++slow) {
+    std::cout << "  " << slow->milliseconds / y << " Y at " << slow->place << '\n';
+  }
 }
 
 void measure(const char* yardstickFile, const std::vector<std::filesystem::path>& walkthroughs) {

@@ -17,8 +17,15 @@ Point Hand::aimAt(const std::string& path) const {
 }
 
 void Hand::tap(Point point) {
-  director().press(point);
-  director().release(point);
+  const Callback tap = [&] {
+    director().press(point);
+    director().release(point);
+  };
+  if (watch_) {
+    watch_(tap);
+  } else {
+    tap();
+  }
   cockpit_.checkFaults();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Hand {
   void tap(Point point);
   void tap(const std::string& path) { tap(aimAt(path)); }
   void wait(Time duration);
+  /// Has each tap from now on made by `watch`, which must run it once: a way to time taps one by one.
+  void watchTaps(std::function<void(const Callback& tap)> watch) { watch_ = std::move(watch); }
 
   /// From the preloader through the menus into a level.
   void enterLevel(int stage, int level);
@@ -44,6 +47,7 @@ class Hand {
 
   Cockpit& cockpit_;
   bool mindsFingertips_;
+  std::function<void(const Callback& tap)> watch_;
 };
 
 }  // namespace lockmere::pilot
