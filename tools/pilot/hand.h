@@ -22,7 +22,7 @@ class Hand {
   void tap(Point point);
   void tap(const std::string& path) { tap(aimAt(path)); }
   void wait(Time duration);
-  /// Has each tap from now on made by `watch`, which must run it once: a way to time taps one by one.
+  /// Has each tap from now on made by `watch`, which must run it once, so taps can be timed.
   void watchTaps(std::function<void(const Callback& tap)> watch) { watch_ = std::move(watch); }
 
   /// From the preloader through the menus into a level.
