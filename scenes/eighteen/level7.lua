@@ -70,7 +70,7 @@ local function lamp(drum, k)
     stepper("flower" .. k) { at = { x, 52 + length }, flex(length), faces = { prop "lamp-bud" {}, bloom(digits(code)[drum]) } },
     stepper("switch" .. k) {
       at = { x, 338 }, box = around(84, 80), prop "switch-rose" {},
-      faces = { prop "switch-lever" { tint = "#5a6280" }, prop "switch-lever" { rotate = 180, tint = "#ffc840" } },
+      faces = { prop "switch-lever" { rotate = -35, tint = "#5a6280" }, prop "switch-lever" { rotate = 145, tint = "#ffc840" } },
     },
   }
 end

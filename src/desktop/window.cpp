@@ -1,5 +1,6 @@
 #include "desktop/window.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -17,6 +18,19 @@ SDL_Sensor* openAccelerometer() {
   }
   SDL_QuitSubSystem(SDL_INIT_SENSOR);
   return nullptr;
+}
+
+/// Without a graphics device GL is emulated in software, which maps and fills some 80 MiB for what
+/// SDL's own software renderer does as fast. Mesa's switch for software GL counts as no device.
+bool hasGraphicsDevice() {
+#ifdef __LINUX__
+  if (SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) return false;
+  std::error_code unreadable;
+  return std::filesystem::exists("/dev/dri", unreadable) ||
+         std::filesystem::exists("/dev/nvidiactl", unreadable);
+#else
+  return true;
+#endif
 }
 
 /// With no display to be had, SDL falls back on drivers that show nothing.
@@ -37,6 +51,12 @@ Window::Sdl::Sdl() {
   // Wayland cannot work without this folder, and would say so on stderr before we can.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
 #endif
+  // Only defaults: SDL_RENDER_DRIVER in the environment still chooses. The window's own pixels must
+  // not go through GL either.
+  if (!hasGraphicsDevice()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
     SDL_Quit();
     throw std::runtime_error("there is no display to open a window on");

@@ -1,5 +1,6 @@
 // Times the frames of every walkthrough with the software renderer, against a yardstick Y: the time
-// that librsvg takes to draw one whole room at 1280x720.
+// that librsvg takes to draw one whole room at 1280x720. The speed of a shared machine drifts, so Y
+// is taken anew beside each level, and that level's times are counted in it.
 // usage: lockmere-benchmark YARDSTICK.svg WALKTHROUGH...
 
 #include <librsvg/rsvg.h>
@@ -21,7 +22,7 @@ namespace {
 constexpr int repeats = 3;
 
 struct Sample {
-  double milliseconds;
+  double ys;  ///< Milliseconds until `measure` has counted them in Y.
   std::string place;
 };
 
@@ -45,7 +46,7 @@ double yardstick(const char* file) {
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1280, 720));
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, 1280, 720};
-  std::vector<double> times(15);
+  std::vector<double> times(7);
   std::ranges::generate(times, [&] {
     return millisecondsFor(
         [&] { rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, nullptr); });
@@ -97,43 +98,52 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
 
 /// The median, the 95th percentile and the worst, how many samples take longer than `most` Y, and
 /// where the slowest few of those are.
-void report(const char* what, std::vector<Sample> samples, double y, double most) {
+void report(const char* what, std::vector<Sample> samples, double most) {
   if (samples.empty()) return;
-  std::ranges::sort(samples, {}, &Sample::milliseconds);
+  std::ranges::sort(samples, {}, &Sample::ys);
   const auto at = [&](std::size_t percent) {
-    return samples[(samples.size() - 1) * percent / 100].milliseconds / y;
+    return samples[(samples.size() - 1) * percent / 100].ys;
   };
-  const auto over = std::ranges::count_if(
-      samples, [&](const Sample& sample) { return sample.milliseconds > most * y; });
+  const auto over =
+      std::ranges::count_if(samples, [&](const Sample& sample) { return sample.ys > most; });
   std::cout << what << ": median " << at(50) << " Y, 95% " << at(95) << " Y, worst " << at(100)
             << " Y (" << samples.back().place << "), " << over << " of " << samples.size()
             << " over " << most << " Y\n";
   constexpr std::ptrdiff_t named = 8;
   for (auto slow = samples.rbegin(); slow != samples.rbegin() + std::min(over, named); ++slow) {
-    std::cout << "  " << slow->milliseconds / y << " Y at " << slow->place << '\n';
+    std::cout << "  " << slow->ys << " Y at " << slow->place << '\n';
   }
 }
 
 void measure(const char* yardstickFile, const std::vector<std::filesystem::path>& walkthroughs) {
-  const double y = yardstick(yardstickFile);
   SceneLibrary scenes(dataFolder() / "scenes");
+  std::vector<double> ys;
   Timings all;
   for (const auto& walkthrough : walkthroughs) {
     std::ifstream file(walkthrough);
     const auto script = pilot::readScript(file, walkthrough.filename());
     std::vector<Timings> runs(repeats);
-    std::ranges::generate(runs, [&] { return play(scenes, script); });
+    std::ranges::generate(runs, [&] {
+      const double y = ys.emplace_back(yardstick(yardstickFile));
+      Timings run = play(scenes, script);
+      for (const auto kind : {&Timings::entries, &Timings::taps, &Timings::moving}) {
+        for (Sample& sample : run.*kind) sample.ys /= y;
+      }
+      return run;
+    });
     for (const auto kind : {&Timings::entries, &Timings::taps, &Timings::moving}) {
       for (std::size_t i = 0; i < (runs[0].*kind).size(); ++i) {
-        const auto timeIn = [&](const Timings& run) { return (run.*kind).at(i).milliseconds; };
+        const auto timeIn = [&](const Timings& run) { return (run.*kind).at(i).ys; };
         (all.*kind).push_back(((*std::ranges::min_element(runs, {}, timeIn)).*kind)[i]);
       }
     }
   }
-  std::cout << std::fixed << std::setprecision(2) << "Y = " << y << " ms\n";
-  report("Entering a room, nothing cached (aim: median 2, worst 3)", all.entries, y, 3);
-  report("From a tap to its frame (aim: 0.5)", all.taps, y, 0.5);
-  report("A frame while something moves (aim: 0.5)", all.moving, y, 0.5);
+  std::ranges::sort(ys);
+  std::cout << std::fixed << std::setprecision(2) << "Y = " << ys[ys.size() / 2] << " ms (from "
+            << ys.front() << " to " << ys.back() << ")\n";
+  report("Entering a room, nothing cached (aim: median 2, worst 3)", all.entries, 3);
+  report("From a tap to its frame (aim: 0.5)", all.taps, 0.5);
+  report("A frame while something moves (aim: 0.5)", all.moving, 0.5);
 }
 
 }  // namespace
