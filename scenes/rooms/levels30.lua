@@ -25,7 +25,7 @@ return room {
 
   clip "cPuzzle" {
     at = { 872, 296 }, scale = 0.36,
-    tile_picture { frames = { 1, 2 }, picture = picture, order = tile_disorder },
+    tile_board { frames = { 1, 2 }, prefix = "cPuz", picture = picture, unmarked = true },
     group { frames = 3, open_niche, clip "cirPuzKey" { hanging_key } },
     hit "cPuzHit" { box = around(490, 490) },
   },

@@ -103,6 +103,8 @@ void fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {
 void shuffledTiles(Room& room) {
   Clip& panel = room["cPuzzlePanel"];
   TileSwap& tiles = shuffle(room, panel, "cPuz");
+  // The picture on the wall shows the tiles as they lie.
+  tiles.mirrorIn(room["cPuzzle"]);
   const auto cPuzFunc2 = [&room, &panel, &tiles] {
     if (!tiles.isSolved() || !room.flags().once("d48")) return;
     panel.show(3);
