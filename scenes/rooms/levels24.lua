@@ -5,7 +5,7 @@ local pictures = { prop "cow-picture" {}, prop "windmill-picture" {} }
 local function on_the_door(picture, n)
   return clip("puzzle" .. n) {
     frames = 1, at = { grid(n, 2, 1, 150)[1], -250 }, box = around(136, 136),
-    tile_picture { frames = 1, scale = 0.28, picture = picture, order = tile_disorder },
+    tile_board { frames = 1, scale = 0.28, prefix = "p", picture = picture, unmarked = true },
     tile_picture { frames = 2, scale = 0.28, picture = picture },
     prop "latch" { frames = 1, at = { 0, 94 } },
     prop "latch" { frames = 2, at = { 0, 94 }, rotate = 90 },

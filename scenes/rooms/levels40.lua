@@ -81,7 +81,7 @@ return room {
   clip "cirPuz" {
     at = { 680, 246 }, scale = 0.38, box = around(690, 510),
     prop "marquetry-case" {},
-    tile_picture { frames = 1, at = picture_at, picture = swan, order = tile_disorder },
+    tile_board { frames = 1, at = picture_at, prefix = "c", picture = swan, unmarked = true },
     tile_picture { frames = from(3), at = picture_at, picture = swan },
     sockets(3, "wdd"),
     niche,

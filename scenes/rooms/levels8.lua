@@ -40,7 +40,7 @@ return room {
     style = { size = { 232, 410 }, tint = "#3a3050", casing = "#d9c6a4", handle = "lever" },
     clip "puzzHit" {
       frames = 1, at = { 0, -296 }, box = around(196, 196),
-      tile_picture { scale = 0.4, picture = peacock, order = tile_disorder },
+      tile_board { scale = 0.4, prefix = "p", picture = peacock, unmarked = true },
     },
     prop "peacock-swung" { frames = 2 },
   },

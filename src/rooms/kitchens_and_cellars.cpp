@@ -174,7 +174,8 @@ void tiledLock(Room& room, int number, Name solved, Step showSolved, Step openDo
              [&panel](Room& here) { closeUp(here, panel).close(); });
   fixedTiles(room, panel[numberedName("puz", number)], wideGlow,
              inTurn(set(solved), std::move(showSolved),
-                    when(is("t2", "t3"), doorSave, std::move(openDoor))));
+                    when(is("t2", "t3"), doorSave, std::move(openDoor))))
+      .mirrorIn(room["door8"][numberedName("puzzle", number)]);
 }
 
 // The dairy. Both of the door's tile pictures are in pieces.

@@ -122,7 +122,8 @@ void levels8(Room& room) {
   opensPanel(
       room, room["door6.puzzHit"],
       {.panel = "puzzPanel", .code = 303, .opener = "puzzHit", .opening = {.coversRoom = false}});
-  fixedTiles(room, room["puzzPanel"], glow, inTurn(doorSave, dFunc1));
+  fixedTiles(room, room["puzzPanel"], glow, inTurn(doorSave, dFunc1))
+      .mirrorIn(room["door6"]["puzzHit"]);
   room.script("door6", {{2, leadsOut("doorhit5")}});
 }
 

@@ -89,7 +89,7 @@ void steppingPanel(Room& room, const SteppingPanel& puzzle) {
       });
 }
 
-void fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {
+TileSwap& fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {
   const std::vector<int> disorder{3, 5, 7, 6, 4, 1, 9, 2, 8};
   auto& tiles = board.attach<TileSwap>(board, "p", Pointer::press, disorder);
   tiles.arm("clik_fun", [&room, &board, &tiles, solvedGlow, solved = std::move(solved)] {
@@ -98,6 +98,7 @@ void fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {
     board.setGlow(solvedGlow);
     after(500ms, solved)(room);
   });
+  return tiles;
 }
 
 void shuffledTiles(Room& room) {
@@ -119,6 +120,7 @@ void shuffledTiles(Room& room) {
 void circleTiles(Room& room) {
   Clip& panel = room["circlePuzPanel"];
   TileSwap& tiles = shuffle(room, panel, "c");
+  tiles.mirrorIn(room["cirPuz"]);
   tiles.arm("solveCirPuzFunc", [&room, &panel, &tiles] {
     if (!tiles.isSolved()) return;
     panel.show(2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mechanics/tile_swap.h"
 #include "rooms/room.h"
 
 /// The puzzles that are played in a close-up and belong to one room.
@@ -29,7 +30,7 @@ struct SteppingPanel {
 void steppingPanel(Room& room, const SteppingPanel& puzzle);
 
 /// Rooms 8 and 24: nine tiles in a fixed disorder. Solved, they glow, and a step follows.
-void fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved);
+TileSwap& fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved);
 /// Room 30: nine shuffled tiles that guard the key.
 void shuffledTiles(Room& room);
 /// Room 40: nine shuffled tiles, and then three sockets for wood.
