@@ -70,6 +70,8 @@ local slide = group {
     return group {
       at = { grid(k, 3, 1, 120)[1], -50 },
       prop "slide-balloon" { tint = ink.light }, text(digit, { size = 84, tint = "#7a2436" }),
+      -- Underlined, so that a 6 turned over does not pass for a 9.
+      draw '<path d="M-17 42h34" stroke="#7a2436" stroke-width="7" stroke-linecap="round"/>',
     }
   end),
 }

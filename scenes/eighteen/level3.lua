@@ -127,7 +127,7 @@ return framed_level {
         at = { 10, 0 }, rotate = 68, scale = 2.3, box = around(130, 260),
         prop "broom-outline" {},
         each(2, function(frame) return group { frames = frame, broom_stages[frame] } end),
-        item(4) { frames = 3, box = around(130, 260), broom },
+        item(4) { frames = 3, box = around(130, 260), broom, prop "glint" { at = { 22, -96 }, scale = 0.8 } },
       },
     },
     close_up "pan1" {
