@@ -98,7 +98,7 @@ local function scene()
     item(1) { at = { 270, 556 }, box = around(230, 80), shadow { at = { 0, 10 }, width = 220 }, group { rotate = 86, boathook } },
 
     icons = {
-      icon(1) { clip { mask = around(92, 92), group { at = { -32, 42 }, rotate = 38, scale = 0.9, boathook } } },
+      icon(1) { mask = around(92, 92), group { at = { -32, 42 }, rotate = 38, scale = 0.9, boathook } },
       icon(2) { group { scale = 1.1, bell } },
     },
   }

@@ -47,5 +47,16 @@ TEST(PainterTest, TintsMasksGlowsAndPaintsOnlyWhatHasChanged) {
   EXPECT_EQ(canvas.colourAt(66, 100), 0U);
 }
 
+TEST(PainterTest, AGlowThatNothingCastsIsPaintedAsNothing) {
+  // A masked child casts no halo, so this glow has no pixels to spread.
+  const Clip root(onGround("#000", R"(clip "icon" {
+      at = { 100, 100 }, clip { mask = { -20, -20, 40, 40 }, prop "shape-square" { tint = "#f00" } } })"));
+  root["icon"].setGlow(glow);
+  Canvas canvas(1280, 720);
+  EXPECT_TRUE(canvas.paint(root));
+  EXPECT_EQ(canvas.colourAt(100, 100), 0xff0000U);
+  EXPECT_EQ(canvas.colourAt(70, 100), 0U);
+}
+
 }  // namespace
 }  // namespace lockmere

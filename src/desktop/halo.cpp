@@ -37,6 +37,8 @@ int spreadOf(const Glow& glow) {
 }
 
 void turnIntoHalo(Raster& raster, const Glow& glow) {
+  // Nothing casts it, as when all that glows lies in masked clips.
+  if (!raster.pixels) return;
   const auto width = static_cast<std::size_t>(raster.width);
   const auto radius = static_cast<std::size_t>(radiusOf(glow));
   const std::span pixels(raster.pixels.get(), width * static_cast<std::size_t>(raster.height));
