@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "desktop/canvas.h"
 #include "mechanics/glows.h"
 #include "support.h"
@@ -45,6 +47,59 @@ TEST(PainterTest, TintsMasksGlowsAndPaintsOnlyWhatHasChanged) {
   EXPECT_EQ(canvas.colourAt(90, 100), 0xff0000U);
   EXPECT_GT(canvas.colourAt(75, 100) & 0xff, 0xc0U);
   EXPECT_EQ(canvas.colourAt(66, 100), 0U);
+}
+
+/// Whatever has been painted before, a frame looks as it would painted on an empty screen.
+TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
+  const Clip root(onGround("#246", R"(
+      clip "back" { at = { 300, 200 }, draw [[<rect width="500" height="300" fill="#c84" fill-opacity=".7"/>]] },
+      clip "disc" { at = { 500, 300 }, draw [[<circle r="90" fill="#8c4" fill-opacity=".6"/>]] },
+      clip "tile" { at = { 700, 400 }, mask = { -40, -40, 60, 60 }, prop "shape-square" { tint = "#48c" } },
+      clip "veil" { draw [[<rect width="1280" height="720" fill="#000" fill-opacity=".5"/>]] },
+      clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] })"));
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"nothing yet", [] {}},
+      {"the disc moves",
+       [&] {
+         root["disc"].moveTo({950, 250});
+       }},
+      {"the card moves beside it",
+       [&] {
+         root["card"].moveTo({100, 500});
+       }},
+      {"the veil goes", [&] { root["veil"].setVisible(false); }},
+      {"the back fades", [&] { root["back"].pose().alpha = .3; }},
+      {"the tile and the card move together",
+       [&] {
+         root["tile"].moveTo({200, 120});
+         root["card"].moveTo({900, 80});
+       }},
+      {"the veil comes back", [&] { root["veil"].setVisible(true); }},
+      {"the back goes behind the veil", [&] { root["back"].setVisible(false); }},
+      {"the disc glows", [&] { root["disc"].setGlow(glow); }},
+      {"the back comes back as the tile glows and fades",
+       [&] {
+         root["back"].setVisible(true);
+         root["tile"].setGlow(glow);
+         root["tile"].pose().alpha = .5;
+       }},
+      {"the card goes off the edge",
+       [&] {
+         root["card"].moveTo({1200, 650});
+       }},
+  };
+  Canvas canvas(1280, 720);
+  for (const auto& [step, change] : steps) {
+    change();
+    canvas.paint(root);
+    Canvas afresh(1280, 720);
+    afresh.paint(root);
+    int differing = 0;
+    for (int y = 0; y < 720; ++y) {
+      for (int x = 0; x < 1280; ++x) differing += canvas.colourAt(x, y) != afresh.colourAt(x, y);
+    }
+    EXPECT_EQ(differing, 0) << step;
+  }
 }
 
 TEST(PainterTest, AGlowThatNothingCastsIsPaintedAsNothing) {

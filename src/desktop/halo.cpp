@@ -14,18 +14,21 @@ int radiusOf(const Glow& glow) {
   return static_cast<int>(glow.blur / 2);
 }
 
-/// A box blur along one axis, whose neighbours lie `stride` apart. Rows run into one another at
-/// their ends, which does no harm: the raster's margin is as wide as the halo spreads.
+/// A box blur along one axis, whose neighbours lie `stride` apart: each value becomes the mean of
+/// those up to `radius` neighbours away, by a running sum along each line. Rows run into one
+/// another at their ends, which does no harm: the raster's margin is as wide as the halo spreads.
 void blur(const Coverage& from, Coverage& to, std::size_t stride, std::size_t radius) {
+  const std::size_t size = from.size();
   const std::size_t reach = radius * stride;
-  const auto share = static_cast<std::uint16_t>(65535 / (2 * radius + 1));
-  std::ranges::fill(to, 0);
-  for (std::size_t offset = 0; offset <= 2 * reach; offset += stride) {
-    const std::size_t first = offset < reach ? reach - offset : 0;
-    const std::size_t last = to.size() - (offset > reach ? std::min(offset - reach, to.size()) : 0);
-    for (std::size_t i = first; i < last; ++i) {
-      to[i] = static_cast<std::uint16_t>(to[i] +
-                                         (std::uint32_t{from[i + offset - reach]} * share >> 16));
+  const std::uint64_t share = 65535 / (2 * radius + 1);
+  std::vector<std::uint32_t> sums(stride);  // One for each line, of what lies within reach.
+  for (std::size_t i = 0; i < std::min(size, reach + stride); ++i) sums[i % stride] += from[i];
+  for (std::size_t line = 0; line < size; line += stride) {
+    for (std::size_t i = line; i < std::min(line + stride, size); ++i) {
+      std::uint32_t& sum = sums[i - line];
+      to[i] = static_cast<std::uint16_t>(sum * share >> 16);
+      if (i + reach + stride < size) sum += from[i + reach + stride];
+      if (i >= reach) sum -= from[i - reach];
     }
   }
 }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
-#include "desktop/rasteriser.h"
+#include "desktop/list_change.h"
 #include "desktop/sdl.h"
 
 namespace lockmere {
@@ -12,10 +11,17 @@ namespace {
 
 /// The cache holds this many screens' worth of pixels, or what the present frame needs if more.
 constexpr double cachedScreens = 4;
+/// A region of more rectangles than this is taken as the one rectangle around them.
+constexpr std::size_t mostRectangles = 12;
 
 SDL_Rect pixelsOf(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
           static_cast<int>(rect.height)};
+}
+
+void fillWithGround(SDL_Renderer& renderer, const SDL_Rect& rect) {
+  SDL_SetRenderDrawColor(&renderer, 0x12, 0x0c, 0x26, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(&renderer, &rect);
 }
 
 SDL_Texture* upload(SDL_Renderer& renderer, const Raster& raster) {
@@ -46,45 +52,80 @@ SDL_Point Painter::size() const {
 }
 
 bool Painter::paint(DisplayList list) {
-  if (list == painted_) return false;
-  const auto firstChange = std::ranges::mismatch(list, painted_).in1 - list.begin();
-  painted_ = std::move(list);
+  if (isShown_ && list == painted_) return false;
   ++frame_;
-  prepare(painted_);
+  prepare(list);
+  const std::span<const Sprite> sprites(list);
+  const bool fits = fitLayers();
+  const ListChange change = fits ? changeBetween(painted_, list)
+                                 : ListChange{std::vector(painted_.size(), ListChange::gone),
+                                              std::vector(list.size(), true)};
+  Region changes;
+  for (std::size_t i = 0; i < painted_.size(); ++i) {
+    if (change.stayedAt[i] == ListChange::gone) include(changes, placeOf(painted_[i]));
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (change.hasCome[i]) include(changes, placeOf(list[i]));
+  }
 
-  const std::span<const Sprite> sprites(painted_);
-  updateStill(sprites, static_cast<std::size_t>(firstChange));
-  SDL_RenderCopy(&renderer_, still_.get(), nullptr, nullptr);
-  for (const Sprite& sprite : sprites.subspan(stillSprites_.size())) draw(sprite);
+  // The still keeps the sprites that have stayed, and then takes in all that are as they were
+  // behind the first change.
+  SDL_SetRenderTarget(&renderer_, still_.get());
+  std::size_t held = 0;
+  Region outdated;
+  for (std::size_t i = 0; i < stillSprites_; ++i) {
+    if (change.stayedAt[i] == ListChange::gone) {
+      include(outdated, placeOf(painted_[i]));
+    } else {
+      held = change.stayedAt[i] + 1;
+    }
+  }
+  for (std::size_t i = 0; i < held; ++i) {
+    if (change.hasCome[i]) include(outdated, placeOf(list[i]));
+  }
+  compose(nullptr, sprites.first(held), outdated);
+  const auto same =
+      static_cast<std::size_t>(std::ranges::mismatch(list, painted_).in1 - list.begin());
+  for (; held < same; ++held) {
+    if (const auto blit = blitOf(list[held])) draw(*blit, blit->to, list[held].alpha);
+  }
+  stillSprites_ = held;
+
+  SDL_SetRenderTarget(&renderer_, screen_.get());
+  compose(still_.get(), sprites.subspan(held), changes);
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
   SDL_RenderFlush(&renderer_);
+
+  painted_ = std::move(list);
+  isShown_ = true;
   evict();
   return true;
 }
 
 void Painter::forget() {
   cache_.clear();
+  screen_.reset();
   still_.reset();
-  invalidate();
+  painted_.clear();
+  isShown_ = false;
 }
 
-void Painter::updateStill(std::span<const Sprite> sprites, std::size_t unchanged) {
-  const auto [width, height] = size();
-  const bool fits = still_ && width == stillSize_.x && height == stillSize_.y;
-  if (!fits) {
-    still_.reset(orThrow(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height),
-                         "cannot paint"));
-    stillSize_ = {width, height};
-  }
+bool Painter::fitLayers() {
+  const SDL_Point now = size();
+  if (screen_ && now.x == layerSize_.x && now.y == layerSize_.y) return true;
+  const auto layer = [&] {
+    return orThrow(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                     now.x, now.y),
+                   "cannot paint");
+  };
+  screen_.reset(layer());
+  still_.reset(layer());
+  layerSize_ = now;
   SDL_SetRenderTarget(&renderer_, still_.get());
-  if (!fits || std::ranges::mismatch(stillSprites_, sprites).in1 != stillSprites_.end()) {
-    stillSprites_.clear();
-    SDL_SetRenderDrawColor(&renderer_, 0x12, 0x0c, 0x26, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer_);
-  }
-  while (stillSprites_.size() < unchanged)
-    draw(stillSprites_.emplace_back(sprites[stillSprites_.size()]));
-  SDL_SetRenderTarget(&renderer_, nullptr);
+  fillWithGround(renderer_, {0, 0, now.x, now.y});
+  stillSprites_ = 0;
+  return false;
 }
 
 void Painter::prepare(const DisplayList& list) {
@@ -96,7 +137,8 @@ void Painter::prepare(const DisplayList& list) {
   }
   const double width = size().x;
   const double height = size().y;
-  const std::vector<Raster> rasters = rasterise(missing, {-width, -height, 2 * width, 2 * height});
+  const std::vector<Raster> rasters =
+      rasteriser_.rasterise(missing, {-width, -height, 2 * width, 2 * height});
   for (std::size_t i = 0; i < missing.size(); ++i) {
     Texture& entry = cache_.at(*missing[i]);
     entry.texture.reset(upload(renderer_, rasters[i]));
@@ -104,17 +146,63 @@ void Painter::prepare(const DisplayList& list) {
   }
 }
 
-void Painter::draw(const Sprite& sprite) {
+std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
   const Texture& entry = cache_.at(sprite.look);
   const Point corner{sprite.anchor.x + entry.rect.x, sprite.anchor.y + entry.rect.y};
-  const Rect seen =
-      sprite.window.overlap({corner.x, corner.y, entry.rect.width, entry.rect.height});
-  if (!entry.texture || seen.isEmpty()) return;
+  const Rect screen{0, 0, static_cast<double>(layerSize_.x), static_cast<double>(layerSize_.y)};
+  const Rect seen = sprite.window.overlap(screen).overlap(
+      {corner.x, corner.y, entry.rect.width, entry.rect.height});
+  if (!entry.texture || seen.isEmpty()) return std::nullopt;
+  const Blit blit{entry.texture.get(),
+                  pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height}),
+                  pixelsOf(seen)};
+  if (SDL_RectEmpty(&blit.to)) return std::nullopt;
+  return blit;
+}
 
-  const SDL_Rect from = pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height});
-  const SDL_Rect to = pixelsOf(seen);
-  SDL_SetTextureAlphaMod(entry.texture.get(), static_cast<Uint8>(std::lround(255 * sprite.alpha)));
-  SDL_RenderCopy(&renderer_, entry.texture.get(), &from, &to);
+void Painter::draw(const Blit& blit, const SDL_Rect& within, double alpha) {
+  SDL_Rect to;
+  if (!SDL_IntersectRect(&blit.to, &within, &to)) return;
+  const SDL_Rect from{blit.from.x + to.x - blit.to.x, blit.from.y + to.y - blit.to.y, to.w, to.h};
+  SDL_SetTextureAlphaMod(blit.texture, static_cast<Uint8>(std::lround(255 * alpha)));
+  SDL_RenderCopy(&renderer_, blit.texture, &from, &to);
+}
+
+void Painter::include(Region& region, SDL_Rect rect) {
+  if (SDL_RectEmpty(&rect)) return;
+  // Whatever it meets becomes part of it, until it meets nothing more.
+  for (auto met = region.begin(); met != region.end();) {
+    if (!SDL_HasIntersection(&*met, &rect)) {
+      ++met;
+      continue;
+    }
+    SDL_UnionRect(&*met, &rect, &rect);
+    region.erase(met);
+    met = region.begin();
+  }
+  region.push_back(rect);
+  if (region.size() <= mostRectangles) return;
+  SDL_Rect around = region.front();
+  for (const SDL_Rect& part : region) SDL_UnionRect(&around, &part, &around);
+  region = {around};
+}
+
+SDL_Rect Painter::placeOf(const Sprite& sprite) const {
+  const auto blit = blitOf(sprite);
+  return blit ? blit->to : SDL_Rect{};
+}
+
+void Painter::compose(SDL_Texture* under, std::span<const Sprite> sprites, const Region& region) {
+  for (const SDL_Rect& rect : region) {
+    if (under) {
+      SDL_RenderCopy(&renderer_, under, &rect, &rect);
+    } else {
+      fillWithGround(renderer_, rect);
+    }
+    for (const Sprite& sprite : sprites) {
+      if (const auto blit = blitOf(sprite)) draw(*blit, rect, sprite.alpha);
+    }
+  }
 }
 
 void Painter::evict() {

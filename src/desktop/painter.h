@@ -3,26 +3,30 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "clip/display_list.h"
 #include "desktop/owned.h"
+#include "desktop/rasteriser.h"
 
 namespace lockmere {
 
 /// Composes display lists with an SDL renderer. A look is rasterised when it is first seen, at the
-/// size at which it is seen, and kept until the cache needs its room.
+/// size at which it is seen, and kept until the cache needs its room. A frame is composed again
+/// only where it differs from the last.
 class Painter {
  public:
   explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   /// The renderer's size in pixels, which display lists must be made for.
   SDL_Point size() const;
-  /// Paints a frame, unless it would equal the last. Returns whether it has painted.
+  /// Paints a frame, unless it would equal the last one on the screen. Returns whether it has.
   bool paint(DisplayList list);
   /// The last frame is no longer on the screen.
-  void invalidate() { painted_.clear(); }
+  void invalidate() { isShown_ = false; }
   /// Drops every texture, as when the renderer has lost them.
   void forget();
 
@@ -35,21 +39,42 @@ class Painter {
   struct LookHash {
     std::size_t operator()(const Look& look) const;
   };
+  /// Which pixels of a sprite's texture go where on the screen.
+  struct Blit {
+    SDL_Texture* texture;
+    SDL_Rect from;
+    SDL_Rect to;
+  };
+  /// Some pixels of the screen, as a few rectangles.
+  using Region = std::vector<SDL_Rect>;
+
+  static void include(Region& region, SDL_Rect rect);
 
   void prepare(const DisplayList& list);
-  void updateStill(std::span<const Sprite> sprites, std::size_t unchanged);
-  void draw(const Sprite& sprite);
+  bool fitLayers();
+  std::optional<Blit> blitOf(const Sprite& sprite) const;
+  void draw(const Blit& blit, const SDL_Rect& within, double alpha);
+  /// Where a sprite is seen, if anywhere.
+  SDL_Rect placeOf(const Sprite& sprite) const;
+  /// Fills a region of the render target with `under`, or with the ground if null, and draws
+  /// the sprites there.
+  void compose(SDL_Texture* under, std::span<const Sprite> sprites, const Region& region);
   void evict();
 
   SDL_Renderer& renderer_;
+  Rasteriser rasteriser_;
   std::unordered_map<Look, Texture, LookHash> cache_;
   DisplayList painted_;
+  bool isShown_ = false;
   long frame_ = 0;
 
-  /// The hindmost sprites, as far as they have not been changing, composed once and for all.
+  SDL_Point layerSize_{};
+  /// The last frame, composed again only where it changes.
+  Owned<SDL_Texture, SDL_DestroyTexture> screen_;
+  /// The hindmost sprites of the last frame, without those in front that keep changing: where the
+  /// screen changes, it is copied from here and only the sprites in front are drawn again.
   Owned<SDL_Texture, SDL_DestroyTexture> still_;
-  SDL_Point stillSize_{};
-  DisplayList stillSprites_;
+  std::size_t stillSprites_ = 0;
 };
 
 }  // namespace lockmere

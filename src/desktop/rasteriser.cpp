@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <future>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -19,6 +17,9 @@ namespace lockmere {
 namespace {
 
 using Document = Owned<RsvgHandle, g_object_unref>;
+
+/// More threads than this draw no faster, and each holds memory of its own.
+constexpr std::size_t mostThreads = 8;
 
 /// Stops on the first error of librsvg.
 void require(bool succeeded, GError*& error, const Picture& picture) {
@@ -45,14 +46,15 @@ Document documentOf(const PlacedPicture& placed, const Rect& view) {
   return document;
 }
 
-Rect inkOf(const PlacedPicture& placed) {
-  if (placed.crop) return placed.transform(*placed.crop);
+/// Where a picture draws, from the point to which its transform takes its origin.
+Rect measure(const std::shared_ptr<const Picture>& picture, const Transform& shape) {
+  const PlacedPicture placed{picture, shape};
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
   GError* error = nullptr;
   require(rsvg_handle_get_geometry_for_layer(documentOf(placed, {0, 0, 1, 1}).get(), nullptr,
                                              &viewport, &ink, nullptr, &error) != 0,
-          error, *placed.picture);
+          error, *picture);
   if (ink.width <= 0 && ink.height <= 0) return {};
   return Rect{ink.x, ink.y, ink.width, ink.height}.grown(2);  // Curves are measured only roughly.
 }
@@ -103,10 +105,9 @@ void unpremultiply(std::span<std::uint32_t> pixels) {
   }
 }
 
-/// A raster of the right place and size, with its pixels not yet set.
-Raster blankFor(const Look& look, const Rect& reach) {
-  Rect ink;
-  for (const PlacedPicture& placed : look.pictures) ink = ink.joined(inkOf(placed));
+/// A raster of the right place and size for a look whose pictures draw within `ink`, with its
+/// pixels not yet set.
+Raster blankFor(const Look& look, Rect ink, const Rect& reach) {
   if (ink.isEmpty()) return {};
 
   if (look.glow) ink = ink.grown(spreadOf(*look.glow));
@@ -125,45 +126,38 @@ void draw(const Band& band) {
   if (!band.look->glow) unpremultiply(band.pixels());
 }
 
-bool hasLettering(const Look& look) {
-  const auto letters = [](const std::string& svg) {
+bool letters(const Picture& picture) {
+  const auto hasText = [](const std::string& svg) {
     return svg.find("<text") != std::string::npos;
   };
-  return std::ranges::any_of(look.pictures, [&](const PlacedPicture& placed) {
-    return letters(placed.picture->markup) ||
-           std::ranges::any_of(placed.picture->props,
-                               [&](const auto& prop) { return letters(*prop); });
-  });
+  return hasText(picture.markup) ||
+         std::ranges::any_of(picture.props, [&](const auto& prop) { return hasText(*prop); });
 }
 
-std::size_t cores() {
-  return std::max(std::thread::hardware_concurrency(), 1U);
+bool hasLettering(const Look& look) {
+  return std::ranges::any_of(look.pictures,
+                             [](const PlacedPicture& placed) { return letters(*placed.picture); });
 }
 
-/// Does a job for each band, on all cores. Every thread that letters must load the fonts anew, so
+/// Does a job for each band, on all threads. Every thread that letters must load the fonts anew, so
 /// lettering stays on this one.
-void inParallel(std::vector<Band> bands, const std::function<void(const Band&)>& job) {
+void inParallel(Workers& workers, std::vector<Band> bands,
+                const std::function<void(const Band&)>& job) {
   const auto lettered = std::ranges::stable_partition(
       bands, [](const Band& band) { return !hasLettering(*band.look); });
-  const std::size_t plain = bands.size() - lettered.size();
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < plain; i = next++) job(bands[i]);
-  };
-  std::vector<std::future<void>> workers;
-  while (workers.size() + 1 < std::min(bands.size(), cores())) {
-    workers.push_back(std::async(std::launch::async, work));
-  }
-  for (const Band& band : lettered) job(band);
-  work();
-  for (auto& worker : workers) worker.get();
+  workers.forEach(
+      bands.size() - lettered.size(), [&](std::size_t i) { job(bands[i]); },
+      [&] {
+        for (const Band& band : lettered) job(band);
+      });
 }
 
-std::vector<Band> bandsOf(const std::vector<Band>& wholes) {
+/// Cuts large plain rasters into as many bands as there are threads to draw them.
+std::vector<Band> bandsOf(const std::vector<Band>& wholes, std::size_t threads) {
   constexpr int smallestBand = 50'000;  // pixels
   std::vector<Band> bands;
   for (const auto& [look, raster, top, height] : wholes) {
-    const int most = hasLettering(*look) ? 1 : static_cast<int>(cores());
+    const int most = hasLettering(*look) ? 1 : static_cast<int>(threads);
     const int count = std::clamp(raster->width * raster->height / smallestBand, 1, most);
     const int rows = (raster->height + count - 1) / count;
     for (int row = 0; row < raster->height; row += rows) {
@@ -175,14 +169,72 @@ std::vector<Band> bandsOf(const std::vector<Band>& wholes) {
 
 }  // namespace
 
-std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach) {
+Rect InkMeasures::inkOf(const PlacedPicture& placed) {
+  const Transform& m = placed.transform;
+  if (placed.crop) return m(*placed.crop);
+  const Shape shape{m.a, m.b, m.c, m.d};
+  const auto moved = [&](const Rect& ink) {
+    return ink.isEmpty() ? ink : Rect{ink.x + m.e, ink.y + m.f, ink.width, ink.height};
+  };
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto found = measured_.find(placed.picture.get());
+    if (found != measured_.end() && found->second.picture.lock() == placed.picture) {
+      for (const auto& [seen, ink] : found->second.inks) {
+        if (seen == shape) return moved(ink);
+      }
+    }
+  }
+  const Rect ink = measure(placed.picture, {m.a, m.b, m.c, m.d, 0, 0});
+  const std::scoped_lock lock(mutex_);
+  if (measured_.size() >= forgetAt_) {
+    std::erase_if(measured_, [](const auto& entry) { return entry.second.picture.expired(); });
+    forgetAt_ = std::max(2 * measured_.size(), forgetAt_);
+  }
+  Measured& entry = measured_[placed.picture.get()];
+  if (entry.picture.lock() != placed.picture) entry = {placed.picture, {}};
+  entry.inks.emplace_back(shape, ink);
+  return moved(ink);
+}
+
+Rasteriser::Rasteriser()
+    : threads_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostThreads)),
+      workers_(threads_ - 1) {}
+
+std::vector<Rect> Rasteriser::inksOf(const std::vector<const Look*>& looks) {
+  // Every picture is measured on its own, since a look may hold many; lettering on this thread.
+  std::vector<std::pair<std::size_t, const PlacedPicture*>> pictures;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    for (const PlacedPicture& placed : looks[i]->pictures) pictures.emplace_back(i, &placed);
+  }
+  const auto lettered = std::ranges::stable_partition(
+      pictures, [](const auto& picture) { return !letters(*picture.second->picture); });
+  const auto plain = static_cast<std::size_t>(lettered.begin() - pictures.begin());
+  std::vector<Rect> inks(pictures.size());
+  const auto measureOne = [&](std::size_t i) { inks[i] = inks_.inkOf(*pictures[i].second); };
+  workers_.forEach(plain, measureOne, [&] {
+    for (std::size_t i = plain; i < pictures.size(); ++i) measureOne(i);
+  });
+
+  std::vector<Rect> lookInks(looks.size());
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    Rect& ink = lookInks[pictures[i].first];
+    ink = ink.joined(inks[i]);
+  }
+  return lookInks;
+}
+
+std::vector<Raster> Rasteriser::rasterise(const std::vector<const Look*>& looks,
+                                          const Rect& reach) {
   if (looks.empty()) return {};
+  const std::vector<Rect> inks = inksOf(looks);
   std::vector<Raster> rasters(looks.size());
   std::vector<Band> wholes;
-  for (std::size_t i = 0; i < looks.size(); ++i) wholes.push_back({looks[i], &rasters[i]});
-
-  inParallel(wholes, [&](const Band& whole) { *whole.raster = blankFor(*whole.look, reach); });
-  inParallel(bandsOf(wholes), draw);
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    rasters[i] = blankFor(*looks[i], inks[i], reach);
+    wholes.push_back({looks[i], &rasters[i]});
+  }
+  inParallel(workers_, bandsOf(wholes, threads_), draw);
   for (const Band& whole : wholes) {
     if (whole.look->glow) turnIntoHalo(*whole.raster, *whole.look->glow);
   }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "clip/display_list.h"
+#include "desktop/workers.h"
 
 namespace lockmere {
 
@@ -25,8 +30,43 @@ struct Raster {
   }
 };
 
-/// Draws looks with librsvg, several at once. Whatever lies outside `reach` of the anchor is cut
-/// off. Throws a SceneError for a picture that librsvg refuses.
-std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach);
+/// Where pictures draw, as far as they have been measured: librsvg takes about as long to measure a
+/// picture as to draw it. A picture seen at the same size and angle again, anywhere, is not
+/// measured again. Safe to use from several threads.
+class InkMeasures {
+ public:
+  /// Throws a SceneError for a picture that librsvg refuses.
+  Rect inkOf(const PlacedPicture& placed);
+
+ private:
+  /// A transform without its translation.
+  using Shape = std::array<double, 4>;
+  struct Measured {
+    std::weak_ptr<const Picture> picture;  ///< To tell it from a later one at its address.
+    std::vector<std::pair<Shape, Rect>> inks;
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<const Picture*, Measured> measured_;
+  std::size_t forgetAt_ = 1024;  ///< Pictures no longer there are forgotten at this many.
+};
+
+/// Draws looks with librsvg, on all cores at once.
+class Rasteriser {
+ public:
+  Rasteriser();
+
+  /// Whatever lies outside `reach` of the anchor is cut off. Throws a SceneError for a picture
+  /// that librsvg refuses.
+  std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach);
+
+ private:
+  /// Where each look draws.
+  std::vector<Rect> inksOf(const std::vector<const Look*>& looks);
+
+  std::size_t threads_;  ///< This one and the workers.
+  Workers workers_;
+  InkMeasures inks_;
+};
 
 }  // namespace lockmere

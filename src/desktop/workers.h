@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lockmere {
+
+/// Threads that wait for work, so that a batch of jobs starts no thread.
+class Workers {
+ public:
+  using Job = std::function<void(std::size_t)>;
+
+  explicit Workers(std::size_t helpers);
+  ~Workers();
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+
+  /// Calls `job` with each number below `count`, on the helpers and on this thread, which first
+  /// does `ownWork` alone. Returns when all is done, throwing what the first failing job threw.
+  void forEach(std::size_t count, const Job& job, const std::function<void()>& ownWork = {});
+
+ private:
+  void serve(const std::stop_token& stop);
+  void takeJobs() noexcept;
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::condition_variable done_;
+  const Job* job_ = nullptr;
+  std::size_t count_ = 0;
+  std::size_t next_ = 0;
+  std::size_t busy_ = 0;  ///< Helpers still in the batch.
+  long batch_ = 0;
+  std::exception_ptr failure_;
+  std::vector<std::jthread> helpers_;
+};
+
+}  // namespace lockmere
