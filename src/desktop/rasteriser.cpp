@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
 #include <sstream>
 #include <thread>
@@ -73,15 +74,9 @@ struct Band {
   }
 };
 
-void paint(const PlacedPicture& placed, const Band& band) {
-  const Raster& raster = *band.raster;
-  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(band.pixels().data()), CAIRO_FORMAT_ARGB32, raster.width,
-      band.height, raster.width * 4));
-  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-  Rect view = raster.rect();
-  view.y += band.top;
-  view.height = band.height;
+/// Draws a picture on a surface that shows `view`, in pixels from the anchor.
+void paint(const PlacedPicture& placed, cairo_surface_t* surface, const Rect& view) {
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface));
   const RsvgRectangle viewport{0, 0, view.width, view.height};
   GError* error = nullptr;
   require(rsvg_handle_render_document(documentOf(placed, view).get(), cairo.get(), &viewport,
@@ -121,10 +116,63 @@ Raster blankFor(const Look& look, Rect ink, const Rect& reach) {
 }
 
 void draw(const Band& band) {
+  const Raster& raster = *band.raster;
   std::ranges::fill(band.pixels(), 0);
-  for (const PlacedPicture& placed : band.look->pictures) paint(placed, band);
-  if (!band.look->glow) unpremultiply(band.pixels());
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(band.pixels().data()), CAIRO_FORMAT_ARGB32, raster.width,
+      band.height, raster.width * 4));
+  Rect view = raster.rect();
+  view.y += band.top;
+  view.height = band.height;
+  for (const PlacedPicture& placed : band.look->pictures) paint(placed, surface.get(), view);
+  unpremultiply(band.pixels());
 }
+
+/// One picture of a halo, drawn alone as how much it covers of a part of the halo's raster. A
+/// halo gathers all the pictures of what glows, and these are drawn at once, each only once.
+struct Silhouette {
+  const PlacedPicture* placed;
+  std::size_t look;
+  int x = 0;  ///< In the raster.
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+  std::vector<std::uint8_t> coverage;
+
+  Silhouette(const PlacedPicture& picture, std::size_t lookNumber, const Raster& raster,
+             const Rect& ink)
+      : placed(&picture), look(lookNumber) {
+    const Rect part = raster.rect().overlap(Rect::fromEdges(
+        std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()), std::ceil(ink.bottom())));
+    if (part.isEmpty()) return;
+    x = static_cast<int>(part.x) - raster.x;
+    y = static_cast<int>(part.y) - raster.y;
+    width = static_cast<int>(part.width);
+    height = static_cast<int>(part.height);
+    stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    coverage.resize(static_cast<std::size_t>(stride * height));
+  }
+
+  void draw(const Raster& raster) {
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+        coverage.data(), CAIRO_FORMAT_A8, width, height, stride));
+    paint(*placed, surface.get(),
+          {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y),
+           static_cast<double>(width), static_cast<double>(height)});
+  }
+
+  /// Lays this coverage over what the others of the halo cover.
+  void addTo(std::vector<std::uint8_t>& covered, const Raster& raster) const {
+    for (int row = 0; row < height; ++row) {
+      const std::uint8_t* from = &coverage[static_cast<std::size_t>(row * stride)];
+      std::uint8_t* to = &covered[static_cast<std::size_t>((y + row) * raster.width + x)];
+      for (int i = 0; i < width; ++i) {
+        to[i] = static_cast<std::uint8_t>(from[i] + (to[i] * (255 - from[i]) + 127) / 255);
+      }
+    }
+  }
+};
 
 bool letters(const Picture& picture) {
   const auto hasText = [](const std::string& svg) {
@@ -139,32 +187,37 @@ bool hasLettering(const Look& look) {
                              [](const PlacedPicture& placed) { return letters(*placed.picture); });
 }
 
-/// Does a job for each band, on all threads. Every thread that letters must load the fonts anew, so
-/// lettering stays on this one.
-void inParallel(Workers& workers, std::vector<Band> bands,
-                const std::function<void(const Band&)>& job) {
-  const auto lettered = std::ranges::stable_partition(
-      bands, [](const Band& band) { return !hasLettering(*band.look); });
-  workers.forEach(
-      bands.size() - lettered.size(), [&](std::size_t i) { job(bands[i]); },
-      [&] {
-        for (const Band& band : lettered) job(band);
-      });
-}
+/// Work for all threads. Every thread that letters must load the fonts anew, so lettering stays
+/// on the one that hands out the work.
+struct Jobs {
+  std::vector<std::function<void()>> plain;
+  std::vector<std::function<void()>> lettered;
 
-/// Cuts large plain rasters into as many bands as there are threads to draw them.
-std::vector<Band> bandsOf(const std::vector<Band>& wholes, std::size_t threads) {
-  constexpr int smallestBand = 50'000;  // pixels
-  std::vector<Band> bands;
-  for (const auto& [look, raster, top, height] : wholes) {
-    const int most = hasLettering(*look) ? 1 : static_cast<int>(threads);
-    const int count = std::clamp(raster->width * raster->height / smallestBand, 1, most);
-    const int rows = (raster->height + count - 1) / count;
-    for (int row = 0; row < raster->height; row += rows) {
-      bands.push_back({look, raster, row, std::min(rows, raster->height - row)});
-    }
+  void add(bool letters, std::function<void()> job) {
+    (letters ? lettered : plain).push_back(std::move(job));
   }
-  return bands;
+
+  void run(Workers& workers) const {
+    workers.forEach(
+        plain.size(), [&](std::size_t i) { plain[i](); },
+        [&] {
+          for (const auto& job : lettered) job();
+        });
+  }
+};
+
+/// Cuts a large raster into as many bands as there are threads to draw them.
+void addBands(Jobs& jobs, const Look& look, Raster& raster, std::size_t threads) {
+  constexpr int smallestBand = 50'000;  // pixels
+  const bool lettered = hasLettering(look);
+  const int most = lettered ? 1 : static_cast<int>(threads);
+  const int count = std::clamp(raster.width * raster.height / smallestBand, 1, most);
+  const int rows = (raster.height + count - 1) / count;
+  for (int row = 0; row < raster.height; row += rows) {
+    jobs.add(lettered, [band = Band{&look, &raster, row, std::min(rows, raster.height - row)}] {
+      draw(band);
+    });
+  }
 }
 
 }  // namespace
@@ -201,42 +254,60 @@ Rasteriser::Rasteriser()
     : threads_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostThreads)),
       workers_(threads_ - 1) {}
 
-std::vector<Rect> Rasteriser::inksOf(const std::vector<const Look*>& looks) {
-  // Every picture is measured on its own, since a look may hold many; lettering on this thread.
-  std::vector<std::pair<std::size_t, const PlacedPicture*>> pictures;
+std::vector<std::vector<Rect>> Rasteriser::inksOf(const std::vector<const Look*>& looks) {
+  // Every picture is measured on its own, since a look may hold many.
+  std::vector<std::vector<Rect>> inks(looks.size());
+  Jobs jobs;
   for (std::size_t i = 0; i < looks.size(); ++i) {
-    for (const PlacedPicture& placed : looks[i]->pictures) pictures.emplace_back(i, &placed);
+    inks[i].resize(looks[i]->pictures.size());
+    for (std::size_t k = 0; k < inks[i].size(); ++k) {
+      const PlacedPicture& placed = looks[i]->pictures[k];
+      jobs.add(letters(*placed.picture),
+               [&, i, k] { inks[i][k] = inks_.inkOf(looks[i]->pictures[k]); });
+    }
   }
-  const auto lettered = std::ranges::stable_partition(
-      pictures, [](const auto& picture) { return !letters(*picture.second->picture); });
-  const auto plain = static_cast<std::size_t>(lettered.begin() - pictures.begin());
-  std::vector<Rect> inks(pictures.size());
-  const auto measureOne = [&](std::size_t i) { inks[i] = inks_.inkOf(*pictures[i].second); };
-  workers_.forEach(plain, measureOne, [&] {
-    for (std::size_t i = plain; i < pictures.size(); ++i) measureOne(i);
-  });
-
-  std::vector<Rect> lookInks(looks.size());
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    Rect& ink = lookInks[pictures[i].first];
-    ink = ink.joined(inks[i]);
-  }
-  return lookInks;
+  jobs.run(workers_);
+  return inks;
 }
 
 std::vector<Raster> Rasteriser::rasterise(const std::vector<const Look*>& looks,
                                           const Rect& reach) {
   if (looks.empty()) return {};
-  const std::vector<Rect> inks = inksOf(looks);
+  const std::vector<std::vector<Rect>> inks = inksOf(looks);
   std::vector<Raster> rasters(looks.size());
-  std::vector<Band> wholes;
+  std::vector<Silhouette> silhouettes;
   for (std::size_t i = 0; i < looks.size(); ++i) {
-    rasters[i] = blankFor(*looks[i], inks[i], reach);
-    wholes.push_back({looks[i], &rasters[i]});
+    const Look& look = *looks[i];
+    Rect ink;
+    for (const Rect& part : inks[i]) ink = ink.joined(part);
+    rasters[i] = blankFor(look, ink, reach);
+    if (!rasters[i].pixels) continue;
+    if (!look.glow) continue;
+    for (std::size_t k = 0; k < look.pictures.size(); ++k) {
+      const Silhouette silhouette(look.pictures[k], i, rasters[i], inks[i][k]);
+      if (!silhouette.coverage.empty()) silhouettes.push_back(silhouette);
+    }
   }
-  inParallel(workers_, bandsOf(wholes, threads_), draw);
-  for (const Band& whole : wholes) {
-    if (whole.look->glow) turnIntoHalo(*whole.raster, *whole.look->glow);
+
+  Jobs jobs;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    if (rasters[i].pixels && !looks[i]->glow) addBands(jobs, *looks[i], rasters[i], threads_);
+  }
+  for (Silhouette& silhouette : silhouettes) {
+    jobs.add(letters(*silhouette.placed->picture),
+             [&] { silhouette.draw(rasters[silhouette.look]); });
+  }
+  jobs.run(workers_);
+
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    if (!looks[i]->glow) continue;
+    Raster& raster = rasters[i];
+    std::vector<std::uint8_t> covered(
+        static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+    for (const Silhouette& silhouette : silhouettes) {
+      if (silhouette.look == i) silhouette.addTo(covered, raster);
+    }
+    paintHalo(raster, covered, *looks[i]->glow, workers_);
   }
   // What drawing set aside goes back to the system, once the rasters are all that is left of it.
   malloc_trim(0);

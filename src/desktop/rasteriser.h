@@ -61,8 +61,8 @@ class Rasteriser {
   std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach);
 
  private:
-  /// Where each look draws.
-  std::vector<Rect> inksOf(const std::vector<const Look*>& looks);
+  /// Where each picture of each look draws.
+  std::vector<std::vector<Rect>> inksOf(const std::vector<const Look*>& looks);
 
   std::size_t threads_;  ///< This one and the workers.
   Workers workers_;

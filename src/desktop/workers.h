@@ -20,6 +20,9 @@ class Workers {
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
 
+  /// The helpers and the thread that hands them work.
+  std::size_t threads() const { return helpers_.size() + 1; }
+
   /// Calls `job` with each number below `count`, on the helpers and on this thread, which first
   /// does `ownWork` alone. Returns when all is done, throwing what the first failing job threw.
   void forEach(std::size_t count, const Job& job, const std::function<void()>& ownWork = {});
