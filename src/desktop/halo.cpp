@@ -72,10 +72,10 @@ int spreadOf(const Glow& glow) {
   return radiusOf(glow) * glow.quality;
 }
 
-void paintHalo(Raster& raster, std::span<const std::uint8_t> covered, const Glow& glow,
+void paintHalo(const Raster& raster, std::span<const std::uint8_t> covered, const Glow& glow,
                Workers& workers) {
   // Nothing casts it, as when all that glows lies in masked clips.
-  if (!raster.pixels) return;
+  if (raster.isEmpty()) return;
   const auto width = static_cast<std::size_t>(raster.width);
   const auto height = static_cast<std::size_t>(raster.height);
   Coverage coverage(width * height);
@@ -88,9 +88,8 @@ void paintHalo(Raster& raster, std::span<const std::uint8_t> covered, const Glow
   const std::size_t parts = coverage.size() < smallestShared ? 1 : workers.threads();
   const auto inParts = [&](std::size_t lines, const auto& job) {
     if (parts == 1) return job(0, lines);
-    workers.forEach(parts, [&](std::size_t part) {
-      job(lines * part / parts, lines * (part + 1) / parts);
-    });
+    workers.forEach(
+        parts, [&](std::size_t part) { job(lines * part / parts, lines * (part + 1) / parts); });
   };
   for (int pass = 0; pass < glow.quality; ++pass) {
     inParts(height, [&](std::size_t first, std::size_t last) {
@@ -101,9 +100,12 @@ void paintHalo(Raster& raster, std::span<const std::uint8_t> covered, const Glow
     });
   }
   const auto strength = static_cast<std::uint32_t>(glow.strength * 256);
-  std::ranges::transform(coverage, raster.pixels.get(), [&](std::uint32_t amount) {
-    return std::min(amount * strength >> 16, 255U) << 24 | 0xffffff;
-  });
+  for (std::size_t row = 0; row < height; ++row) {
+    const std::span line = std::span(coverage).subspan(row * width, width);
+    std::ranges::transform(line, raster.row(static_cast<int>(row)), [&](std::uint32_t amount) {
+      return std::min(amount * strength >> 16, 255U) << 24 | 0xffffff;
+    });
+  }
 }
 
 }  // namespace lockmere

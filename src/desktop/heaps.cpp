@@ -2,11 +2,18 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+
 namespace lockmere {
 
 void shareFewHeaps() {
   constexpr int heaps = 2;
   mallopt(M_ARENA_MAX, heaps);
+}
+
+void giveBackSpareMemory() {
+  constexpr std::size_t keptUnused = std::size_t{24} << 20;
+  if (mallinfo2().fordblks > keptUnused) malloc_trim(0);
 }
 
 }  // namespace lockmere

@@ -7,4 +7,8 @@ namespace lockmere {
 /// moment for good. To be called first thing, before there are threads.
 void shareFewHeaps();
 
+/// Gives the heaps' unused memory back to the system once there is much of it. Memory that comes
+/// fresh from the system is slow to take into use, so what a frame or two may need again is kept.
+void giveBackSpareMemory();
+
 }  // namespace lockmere

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "desktop/list_change.h"
 #include "desktop/sdl.h"
@@ -22,16 +24,6 @@ SDL_Rect pixelsOf(const Rect& rect) {
 void fillWithGround(SDL_Renderer& renderer, const SDL_Rect& rect) {
   SDL_SetRenderDrawColor(&renderer, 0x12, 0x0c, 0x26, SDL_ALPHA_OPAQUE);
   SDL_RenderFillRect(&renderer, &rect);
-}
-
-SDL_Texture* upload(SDL_Renderer& renderer, const Raster& raster) {
-  if (!raster.pixels) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
-  SDL_UpdateTexture(texture, nullptr, raster.pixels.get(), raster.width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  return texture;
 }
 
 }  // namespace
@@ -85,9 +77,22 @@ bool Painter::paint(DisplayList list) {
   }
   compose(nullptr, sprites.first(held), outdated);
   const auto same =
-      static_cast<std::size_t>(std::ranges::mismatch(list, painted_).in1 - list.begin());
-  for (; held < same; ++held) {
-    if (const auto blit = blitOf(list[held])) draw(*blit, blit->to, list[held].alpha);
+      static_cast<std::size_t>(fits ? std::ranges::mismatch(list, painted_).in1 - list.begin() : 0);
+  if (held < same) {
+    // Where no sprite in front of these lay, the screen shows just what the still is to hold.
+    Region inFront;
+    for (const Sprite& sprite : std::span(painted_).subspan(same)) {
+      include(inFront, placeOf(sprite));
+    }
+    for (const SDL_Rect& rect : inFront) {
+      for (const Sprite& sprite : sprites.subspan(held, same - held)) {
+        if (const auto blit = blitOf(sprite)) draw(*blit, rect, sprite.alpha);
+      }
+    }
+    for (const SDL_Rect& rect : outside(inFront, {0, 0, layerSize_.x, layerSize_.y})) {
+      SDL_RenderCopy(&renderer_, screen_.get(), &rect, &rect);
+    }
+    held = same;
   }
   stillSprites_ = held;
 
@@ -135,15 +140,46 @@ void Painter::prepare(const DisplayList& list) {
     entry->second.lastFrame = frame_;
     if (isNew) missing.push_back(&entry->first);
   }
+  if (missing.empty()) return;
   const double width = size().x;
   const double height = size().y;
-  const std::vector<Raster> rasters =
-      rasteriser_.rasterise(missing, {-width, -height, 2 * width, 2 * height});
-  for (std::size_t i = 0; i < missing.size(); ++i) {
-    Texture& entry = cache_.at(*missing[i]);
-    entry.texture.reset(upload(renderer_, rasters[i]));
-    entry.rect = rasters[i].rect();
+  std::vector<Raster> rasters =
+      rasteriser_.measure(missing, {-width, -height, 2 * width, 2 * height});
+
+  // The looks are drawn straight into the memory of their textures, unlocked whatever happens.
+  std::vector<SDL_Texture*> locked;
+  const auto unlock = [&] {
+    for (SDL_Texture* texture : locked) {
+      SDL_UnlockTexture(texture);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+  };
+  try {
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      Raster& raster = rasters[i];
+      Texture& entry = cache_.at(*missing[i]);
+      entry.rect = raster.rect();
+      if (raster.isEmpty()) continue;
+      entry.texture.reset(
+          orThrow(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, raster.width, raster.height),
+                  "cannot paint"));
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
+        throw std::runtime_error(std::string("cannot paint: ") + SDL_GetError());
+      }
+      locked.push_back(entry.texture.get());
+      raster.pixels = static_cast<std::uint32_t*>(pixels);
+      raster.pitch = pitch / 4;
+    }
+    rasteriser_.draw(missing, rasters);
+  } catch (...) {
+    unlock();
+    throw;
   }
+  unlock();
 }
 
 std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
@@ -185,6 +221,34 @@ void Painter::include(Region& region, SDL_Rect rect) {
   SDL_Rect around = region.front();
   for (const SDL_Rect& part : region) SDL_UnionRect(&around, &part, &around);
   region = {around};
+}
+
+Painter::Region Painter::outside(const Region& region, const SDL_Rect& whole) {
+  Region rest{whole};
+  for (const SDL_Rect& cut : region) {
+    Region left;
+    for (const SDL_Rect& part : rest) {
+      SDL_Rect common;
+      if (!SDL_IntersectRect(&part, &cut, &common)) {
+        left.push_back(part);
+        continue;
+      }
+      // What lies above, below, to the left and to the right of what is cut away.
+      const int bottom = part.y + part.h;
+      const int commonBottom = common.y + common.h;
+      const SDL_Rect pieces[] = {
+          {part.x, part.y, part.w, common.y - part.y},
+          {part.x, commonBottom, part.w, bottom - commonBottom},
+          {part.x, common.y, common.x - part.x, common.h},
+          {common.x + common.w, common.y, part.x + part.w - common.x - common.w, common.h},
+      };
+      for (const SDL_Rect& piece : pieces) {
+        if (!SDL_RectEmpty(&piece)) left.push_back(piece);
+      }
+    }
+    rest = std::move(left);
+  }
+  return rest;
 }
 
 SDL_Rect Painter::placeOf(const Sprite& sprite) const {

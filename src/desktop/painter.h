@@ -49,6 +49,8 @@ class Painter {
   using Region = std::vector<SDL_Rect>;
 
   static void include(Region& region, SDL_Rect rect);
+  /// What is left of `whole` without `region`.
+  static Region outside(const Region& region, const SDL_Rect& whole);
 
   void prepare(const DisplayList& list);
   bool fitLayers();

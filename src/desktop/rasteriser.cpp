@@ -1,7 +1,6 @@
 #include "desktop/rasteriser.h"
 
 #include <librsvg/rsvg.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "desktop/halo.h"
+#include "desktop/heaps.h"
 #include "desktop/owned.h"
 
 namespace lockmere {
@@ -63,14 +63,14 @@ Rect measure(const std::shared_ptr<const Picture>& picture, const Transform& sha
 /// Some whole rows of a raster: a large picture is drawn in several of these at once.
 struct Band {
   const Look* look;
-  Raster* raster;
+  const Raster* raster;
   int top = 0;
   int height = 0;
 
+  /// The rows of the band, with the pixels between them that lie beyond the raster.
   std::span<std::uint32_t> pixels() const {
-    const auto width = static_cast<std::size_t>(raster->width);
-    return {raster->pixels.get() + width * static_cast<std::size_t>(top),
-            width * static_cast<std::size_t>(height)};
+    return {raster->row(top),
+            static_cast<std::size_t>((height - 1) * raster->pitch + raster->width)};
   }
 };
 
@@ -100,9 +100,8 @@ void unpremultiply(std::span<std::uint32_t> pixels) {
   }
 }
 
-/// A raster of the right place and size for a look whose pictures draw within `ink`, with its
-/// pixels not yet set.
-Raster blankFor(const Look& look, Rect ink, const Rect& reach) {
+/// A raster of the right place and size for a look whose pictures draw within `ink`.
+Raster placeFor(const Look& look, Rect ink, const Rect& reach) {
   if (ink.isEmpty()) return {};
 
   if (look.glow) ink = ink.grown(spreadOf(*look.glow));
@@ -110,9 +109,7 @@ Raster blankFor(const Look& look, Rect ink, const Rect& reach) {
       std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()), std::ceil(ink.bottom())));
   if (bounds.isEmpty()) return {};
   return {static_cast<int>(bounds.x), static_cast<int>(bounds.y), static_cast<int>(bounds.width),
-          static_cast<int>(bounds.height),
-          std::make_unique_for_overwrite<Raster::Pixels>(
-              static_cast<std::size_t>(bounds.width * bounds.height))};
+          static_cast<int>(bounds.height)};
 }
 
 void draw(const Band& band) {
@@ -120,7 +117,7 @@ void draw(const Band& band) {
   std::ranges::fill(band.pixels(), 0);
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(band.pixels().data()), CAIRO_FORMAT_ARGB32, raster.width,
-      band.height, raster.width * 4));
+      band.height, raster.pitch * 4));
   Rect view = raster.rect();
   view.y += band.top;
   view.height = band.height;
@@ -207,7 +204,7 @@ struct Jobs {
 };
 
 /// Cuts a large raster into as many bands as there are threads to draw them.
-void addBands(Jobs& jobs, const Look& look, Raster& raster, std::size_t threads) {
+void addBands(Jobs& jobs, const Look& look, const Raster& raster, std::size_t threads) {
   constexpr int smallestBand = 50'000;  // pixels
   const bool lettered = hasLettering(look);
   const int most = lettered ? 1 : static_cast<int>(threads);
@@ -270,28 +267,32 @@ std::vector<std::vector<Rect>> Rasteriser::inksOf(const std::vector<const Look*>
   return inks;
 }
 
-std::vector<Raster> Rasteriser::rasterise(const std::vector<const Look*>& looks,
-                                          const Rect& reach) {
-  if (looks.empty()) return {};
+std::vector<Raster> Rasteriser::measure(const std::vector<const Look*>& looks, const Rect& reach) {
   const std::vector<std::vector<Rect>> inks = inksOf(looks);
   std::vector<Raster> rasters(looks.size());
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    Rect ink;
+    for (const Rect& part : inks[i]) ink = ink.joined(part);
+    rasters[i] = placeFor(*looks[i], ink, reach);
+  }
+  return rasters;
+}
+
+void Rasteriser::draw(const std::vector<const Look*>& looks, const std::vector<Raster>& rasters) {
+  Jobs jobs;
   std::vector<Silhouette> silhouettes;
   for (std::size_t i = 0; i < looks.size(); ++i) {
     const Look& look = *looks[i];
-    Rect ink;
-    for (const Rect& part : inks[i]) ink = ink.joined(part);
-    rasters[i] = blankFor(look, ink, reach);
-    if (!rasters[i].pixels) continue;
-    if (!look.glow) continue;
-    for (std::size_t k = 0; k < look.pictures.size(); ++k) {
-      const Silhouette silhouette(look.pictures[k], i, rasters[i], inks[i][k]);
+    if (rasters[i].isEmpty()) continue;
+    if (!look.glow) {
+      addBands(jobs, look, rasters[i], threads_);
+      continue;
+    }
+    for (const PlacedPicture& placed : look.pictures) {
+      // Measured already, so this only looks it up.
+      const Silhouette silhouette(placed, i, rasters[i], inks_.inkOf(placed));
       if (!silhouette.coverage.empty()) silhouettes.push_back(silhouette);
     }
-  }
-
-  Jobs jobs;
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    if (rasters[i].pixels && !looks[i]->glow) addBands(jobs, *looks[i], rasters[i], threads_);
   }
   for (Silhouette& silhouette : silhouettes) {
     jobs.add(letters(*silhouette.placed->picture),
@@ -300,18 +301,16 @@ std::vector<Raster> Rasteriser::rasterise(const std::vector<const Look*>& looks,
   jobs.run(workers_);
 
   for (std::size_t i = 0; i < looks.size(); ++i) {
-    if (!looks[i]->glow) continue;
-    Raster& raster = rasters[i];
-    std::vector<std::uint8_t> covered(
-        static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height));
+    if (!looks[i]->glow || rasters[i].isEmpty()) continue;
+    const Raster& raster = rasters[i];
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(raster.width) *
+                                      static_cast<std::size_t>(raster.height));
     for (const Silhouette& silhouette : silhouettes) {
       if (silhouette.look == i) silhouette.addTo(covered, raster);
     }
     paintHalo(raster, covered, *looks[i]->glow, workers_);
   }
-  // What drawing set aside goes back to the system, once the rasters are all that is left of it.
-  malloc_trim(0);
-  return rasters;
+  giveBackSpareMemory();
 }
 
 }  // namespace lockmere

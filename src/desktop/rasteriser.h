@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,20 +14,24 @@
 
 namespace lockmere {
 
-/// The pixels of a look: ARGB with straight alpha, which every SDL renderer can blend. They are
-/// only ever copied one to one, so no filter mixes in the colour of a transparent pixel.
+/// Where a look is drawn, and the pixels it is drawn on: ARGB with straight alpha, which every SDL
+/// renderer can blend. They are only ever copied one to one, so no filter mixes in the colour of a
+/// transparent pixel. The pixels belong to whoever asked for the drawing.
 struct Raster {
-  using Pixels = std::uint32_t[];  // NOLINT(modernize-avoid-c-arrays): left unset until drawn
-
   int x = 0;  ///< From the sprite's anchor.
   int y = 0;
   int width = 0;
   int height = 0;
-  std::unique_ptr<Pixels> pixels;
+  std::uint32_t* pixels = nullptr;
+  int pitch = 0;  ///< From the start of one row of pixels to that of the next, in pixels.
 
+  bool isEmpty() const { return width <= 0 || height <= 0; }
   Rect rect() const {
     return {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
             static_cast<double>(height)};
+  }
+  std::uint32_t* row(int number) const {
+    return pixels + static_cast<std::ptrdiff_t>(number) * pitch;
   }
 };
 
@@ -56,9 +61,11 @@ class Rasteriser {
  public:
   Rasteriser();
 
-  /// Whatever lies outside `reach` of the anchor is cut off. Throws a SceneError for a picture
-  /// that librsvg refuses.
-  std::vector<Raster> rasterise(const std::vector<const Look*>& looks, const Rect& reach);
+  /// Where each look draws, as far as it lies within `reach` of its anchor: the rasters to
+  /// draw on, without their pixels. Throws a SceneError for a picture that librsvg refuses.
+  std::vector<Raster> measure(const std::vector<const Look*>& looks, const Rect& reach);
+  /// Draws the looks on the pixels given to the rasters that `measure` has made for them.
+  void draw(const std::vector<const Look*>& looks, const std::vector<Raster>& rasters);
 
  private:
   /// Where each picture of each look draws.

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "desktop/folders.h"
+#include "desktop/heaps.h"
 #include "pilot/pilot.h"
 
 namespace lockmere {
@@ -150,6 +151,7 @@ void measure(const char* yardstickFile, const std::vector<std::filesystem::path>
 }  // namespace lockmere
 
 int main(int argc, char** argv) {
+  lockmere::shareFewHeaps();  // As the game does.
   try {
     if (argc < 3)
       throw std::runtime_error("usage: lockmere-benchmark YARDSTICK.svg WALKTHROUGH...");
