@@ -1,6 +1,10 @@
+#include <librsvg/rsvg.h>
+
+#include <cstring>
 #include <functional>
 
 #include "desktop/canvas.h"
+#include "desktop/owned.h"
 #include "mechanics/glows.h"
 #include "support.h"
 
@@ -47,6 +51,55 @@ TEST(PainterTest, TintsMasksGlowsAndPaintsOnlyWhatHasChanged) {
   EXPECT_EQ(canvas.colourAt(90, 100), 0xff0000U);
   EXPECT_GT(canvas.colourAt(75, 100) & 0xff, 0xc0U);
   EXPECT_EQ(canvas.colourAt(66, 100), 0U);
+}
+
+/// Composing from many textures, each drawn on its own, gives what librsvg draws of them in one.
+TEST(PainterTest, ComposesWhatLibrsvgDrawsOfTheWholeScene) {
+  const std::pair<Point, std::string> pieces[] = {
+      {{100, 80}, R"(<rect width="700" height="420" rx="40" fill="#c84"/>)"},
+      {{300, 200}, R"(<circle cx="150" cy="150" r="150" fill="#48c" fill-opacity=".6"/>)"},
+      {{520, 150},
+       R"(<path d="M0 0 L400 60 L120 380 Z" fill="#eee" stroke="#222" stroke-width="9"/>)"},
+      {{20, 500}, R"(<rect width="1240" height="200" fill="#5a3" opacity=".85"/>)"},
+  };
+  std::string scene;
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">)"
+                    R"(<rect width="1280" height="720" fill="#123"/>)";
+  for (const auto& [at, shape] : pieces) {
+    const auto x = std::to_string(at.x);
+    const auto y = std::to_string(at.y);
+    scene += "clip { at = { " + x + ", " + y + " }, draw [[" + shape + "]] },";
+    svg += "<g transform=\"translate(" + x + " " + y + ")\">" + shape + "</g>";
+  }
+  svg += "</svg>";
+  Canvas canvas(1280, 720);
+  canvas.paint(Clip(onGround("#123", scene)));
+
+  const Owned<RsvgHandle, g_object_unref> document(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), nullptr));
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 720));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  const RsvgRectangle viewport{0, 0, 1280, 720};
+  ASSERT_TRUE(rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr));
+  cairo_surface_flush(surface.get());
+  const auto* drawn = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) {
+      std::uint32_t expected = 0;
+      std::memcpy(&expected, drawn + y * stride + x * 4, 4);
+      const std::uint32_t painted = canvas.colourAt(x, y);
+      for (const int shift : {0, 8, 16}) {
+        const int difference =
+            static_cast<int>(painted >> shift & 0xff) - static_cast<int>(expected >> shift & 0xff);
+        // Straight alpha and blending each round a little.
+        if (std::abs(difference) > 3) ++differing;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 /// Whatever has been painted before, a frame looks as it would painted on an empty screen.

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/list_change.h"
 #include "desktop/sdl.h"
 
 namespace lockmere {
@@ -60,26 +59,58 @@ bool Painter::paint(DisplayList list) {
     if (change.hasCome[i]) include(changes, placeOf(list[i]));
   }
 
-  // The still keeps the sprites that have stayed, and then takes in all that are as they were
-  // behind the first change.
-  SDL_SetRenderTarget(&renderer_, still_.get());
-  std::size_t held = 0;
-  Region outdated;
-  for (std::size_t i = 0; i < stillSprites_; ++i) {
-    if (change.stayedAt[i] == ListChange::gone) {
-      include(outdated, placeOf(painted_[i]));
-    } else {
-      held = change.stayedAt[i] + 1;
-    }
-  }
-  for (std::size_t i = 0; i < held; ++i) {
-    if (change.hasCome[i]) include(outdated, placeOf(list[i]));
-  }
-  compose(nullptr, sprites.first(held), outdated);
   const auto same =
       static_cast<std::size_t>(fits ? std::ranges::mismatch(list, painted_).in1 - list.begin() : 0);
+  SDL_SetRenderTarget(&renderer_, still_.get());
+  const std::size_t held = updateStill(change, sprites, same, changes);
+
+  SDL_SetRenderTarget(&renderer_, screen_.get());
+  compose(still_.get(), sprites.subspan(held), changes);
+  SDL_SetRenderTarget(&renderer_, nullptr);
+  SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
+  SDL_RenderFlush(&renderer_);
+
+  painted_ = std::move(list);
+  isShown_ = true;
+  evict();
+  return true;
+}
+
+std::size_t Painter::updateStill(const ListChange& change, std::span<const Sprite> sprites,
+                                 std::size_t same, const Region& changes) {
+  // The still may go on holding the sprites that have stayed, wherever they are now, or fall back
+  // to those behind the first change. Either way, what it no longer holds must be drawn again,
+  // and so must all in front of it where the screen changes: the way that draws less is taken.
+  struct Way {
+    std::size_t held = 0;
+    Region outdated;
+  };
+  Way stay;
+  for (std::size_t i = 0; i < stillSprites_; ++i) {
+    if (change.stayedAt[i] == ListChange::gone) {
+      include(stay.outdated, placeOf(painted_[i]));
+    } else {
+      stay.held = change.stayedAt[i] + 1;
+    }
+  }
+  for (std::size_t i = 0; i < stay.held; ++i) {
+    if (change.hasCome[i]) include(stay.outdated, placeOf(sprites[i]));
+  }
+  Way fallBack{std::min(same, stillSprites_), {}};
+  for (const Sprite& sprite : std::span(painted_).first(stillSprites_).subspan(fallBack.held)) {
+    include(fallBack.outdated, placeOf(sprite));
+  }
+  const auto work = [&](const Way& way) {
+    return pixelsIn(sprites.first(way.held), way.outdated) +
+           pixelsIn(sprites.subspan(way.held), changes);
+  };
+  const Way& way = work(fallBack) < work(stay) ? fallBack : stay;
+  compose(nullptr, sprites.first(way.held), way.outdated);
+  std::size_t held = way.held;
+
+  // Then it takes in all that are as they were behind the first change. Where no sprite in front
+  // of these lay, the screen shows just what the still is to hold.
   if (held < same) {
-    // Where no sprite in front of these lay, the screen shows just what the still is to hold.
     Region inFront;
     for (const Sprite& sprite : std::span(painted_).subspan(same)) {
       include(inFront, placeOf(sprite));
@@ -95,17 +126,19 @@ bool Painter::paint(DisplayList list) {
     held = same;
   }
   stillSprites_ = held;
+  return held;
+}
 
-  SDL_SetRenderTarget(&renderer_, screen_.get());
-  compose(still_.get(), sprites.subspan(held), changes);
-  SDL_SetRenderTarget(&renderer_, nullptr);
-  SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
-  SDL_RenderFlush(&renderer_);
-
-  painted_ = std::move(list);
-  isShown_ = true;
-  evict();
-  return true;
+double Painter::pixelsIn(std::span<const Sprite> sprites, const Region& region) const {
+  double pixels = 0;
+  for (const Sprite& sprite : sprites) {
+    const SDL_Rect place = placeOf(sprite);
+    for (const SDL_Rect& rect : region) {
+      SDL_Rect common;
+      if (SDL_IntersectRect(&place, &rect, &common)) pixels += double(common.w) * common.h;
+    }
+  }
+  return pixels;
 }
 
 void Painter::forget() {
@@ -151,7 +184,6 @@ void Painter::prepare(const DisplayList& list) {
   const auto unlock = [&] {
     for (SDL_Texture* texture : locked) {
       SDL_UnlockTexture(texture);
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     }
   };
@@ -174,7 +206,10 @@ void Painter::prepare(const DisplayList& list) {
       raster.pixels = static_cast<std::uint32_t*>(pixels);
       raster.pitch = pitch / 4;
     }
-    rasteriser_.draw(missing, rasters);
+    std::vector<Outline> outlines = rasteriser_.draw(missing, rasters);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+      cache_.at(*missing[i]).outline = std::move(outlines[i]);
+    }
   } catch (...) {
     unlock();
     throw;
@@ -189,7 +224,7 @@ std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
   const Rect seen = sprite.window.overlap(screen).overlap(
       {corner.x, corner.y, entry.rect.width, entry.rect.height});
   if (!entry.texture || seen.isEmpty()) return std::nullopt;
-  const Blit blit{entry.texture.get(),
+  const Blit blit{entry.texture.get(), &entry.outline,
                   pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height}),
                   pixelsOf(seen)};
   if (SDL_RectEmpty(&blit.to)) return std::nullopt;
@@ -197,11 +232,34 @@ std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
 }
 
 void Painter::draw(const Blit& blit, const SDL_Rect& within, double alpha) {
-  SDL_Rect to;
-  if (!SDL_IntersectRect(&blit.to, &within, &to)) return;
-  const SDL_Rect from{blit.from.x + to.x - blit.to.x, blit.from.y + to.y - blit.to.y, to.w, to.h};
-  SDL_SetTextureAlphaMod(blit.texture, static_cast<Uint8>(std::lround(255 * alpha)));
-  SDL_RenderCopy(&renderer_, blit.texture, &from, &to);
+  SDL_Rect seen;
+  if (!SDL_IntersectRect(&blit.to, &within, &seen)) return;
+  const auto opacity = static_cast<Uint8>(std::lround(255 * alpha));
+  SDL_SetTextureAlphaMod(blit.texture, opacity);
+  // From the texture to the screen.
+  const int right = blit.to.x - blit.from.x;
+  const int down = blit.to.y - blit.from.y;
+  const auto copy = [&](int left, int top, int width, int height, SDL_BlendMode mode) {
+    const SDL_Rect part{left + right, top + down, width, height};
+    SDL_Rect to;
+    if (!SDL_IntersectRect(&part, &seen, &to)) return;
+    const SDL_Rect from{to.x - right, to.y - down, to.w, to.h};
+    SDL_SetTextureBlendMode(blit.texture, mode);
+    SDL_RenderCopy(&renderer_, blit.texture, &from, &to);
+  };
+  for (const Strip& strip : *blit.outline) {
+    if (strip.top + down >= seen.y + seen.h) break;
+    if (strip.top + strip.height + down <= seen.y) continue;
+    if (opacity < 255 || strip.solidLeft >= strip.solidRight) {
+      copy(strip.left, strip.top, strip.right - strip.left, strip.height, SDL_BLENDMODE_BLEND);
+      continue;
+    }
+    copy(strip.left, strip.top, strip.solidLeft - strip.left, strip.height, SDL_BLENDMODE_BLEND);
+    copy(strip.solidLeft, strip.top, strip.solidRight - strip.solidLeft, strip.height,
+         SDL_BLENDMODE_NONE);
+    copy(strip.solidRight, strip.top, strip.right - strip.solidRight, strip.height,
+         SDL_BLENDMODE_BLEND);
+  }
 }
 
 void Painter::include(Region& region, SDL_Rect rect) {

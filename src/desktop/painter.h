@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clip/display_list.h"
+#include "desktop/list_change.h"
 #include "desktop/owned.h"
 #include "desktop/rasteriser.h"
 
@@ -34,6 +35,7 @@ class Painter {
   struct Texture {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     Rect rect;  ///< From the anchor.
+    Outline outline;
     long lastFrame = 0;
   };
   struct LookHash {
@@ -42,6 +44,7 @@ class Painter {
   /// Which pixels of a sprite's texture go where on the screen.
   struct Blit {
     SDL_Texture* texture;
+    const Outline* outline;
     SDL_Rect from;
     SDL_Rect to;
   };
@@ -58,6 +61,12 @@ class Painter {
   void draw(const Blit& blit, const SDL_Rect& within, double alpha);
   /// Where a sprite is seen, if anywhere.
   SDL_Rect placeOf(const Sprite& sprite) const;
+  /// How many pixels drawing the sprites within the region takes.
+  double pixelsIn(std::span<const Sprite> sprites, const Region& region) const;
+  /// Brings the still, the present render target, up to date with a frame whose first `same`
+  /// sprites are those of the last, and returns how many sprites it holds.
+  std::size_t updateStill(const ListChange& change, std::span<const Sprite> sprites,
+                          std::size_t same, const Region& changes);
   /// Fills a region of the render target with `under`, or with the ground if null, and draws
   /// the sprites there.
   void compose(SDL_Texture* under, std::span<const Sprite> sprites, const Region& region);

@@ -1,13 +1,12 @@
 #include "desktop/rasteriser.h"
 
-#include <librsvg/rsvg.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <span>
-#include <sstream>
 #include <thread>
 
 #include "desktop/halo.h"
@@ -17,48 +16,8 @@
 namespace lockmere {
 namespace {
 
-using Document = Owned<RsvgHandle, g_object_unref>;
-
 /// More threads than this draw no faster, and each holds memory of its own.
 constexpr std::size_t mostThreads = 8;
-
-/// Stops on the first error of librsvg.
-void require(bool succeeded, GError*& error, const Picture& picture) {
-  if (succeeded) return;
-  const Owned<GError, g_error_free> owned(error);
-  throw SceneError(picture.source + ": " + (error ? error->message : "cannot be drawn"));
-}
-
-/// A document of one picture that shows `view`, in pixels from the anchor.
-Document documentOf(const PlacedPicture& placed, const Rect& view) {
-  const Transform& m = placed.transform;
-  std::ostringstream svg;
-  svg << R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Quicksand" font-weight="bold")"
-      << " width=\"" << view.width << "\" height=\"" << view.height << "\"><defs>";
-  for (const auto& prop : placed.picture->props) svg << *prop;
-  svg << "</defs><g transform=\"matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' '
-      << m.e - view.x << ' ' << m.f - view.y << ")\">" << placed.picture->markup << "</g></svg>";
-
-  const std::string text = std::move(svg).str();
-  GError* error = nullptr;
-  Document document(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-  require(document != nullptr, error, *placed.picture);
-  return document;
-}
-
-/// Where a picture draws, from the point to which its transform takes its origin.
-Rect measure(const std::shared_ptr<const Picture>& picture, const Transform& shape) {
-  const PlacedPicture placed{picture, shape};
-  const RsvgRectangle viewport{0, 0, 1, 1};
-  RsvgRectangle ink{};
-  GError* error = nullptr;
-  require(rsvg_handle_get_geometry_for_layer(documentOf(placed, {0, 0, 1, 1}).get(), nullptr,
-                                             &viewport, &ink, nullptr, &error) != 0,
-          error, *picture);
-  if (ink.width <= 0 && ink.height <= 0) return {};
-  return Rect{ink.x, ink.y, ink.width, ink.height}.grown(2);  // Curves are measured only roughly.
-}
 
 /// Some whole rows of a raster: a large picture is drawn in several of these at once.
 struct Band {
@@ -73,16 +32,6 @@ struct Band {
             static_cast<std::size_t>((height - 1) * raster->pitch + raster->width)};
   }
 };
-
-/// Draws a picture on a surface that shows `view`, in pixels from the anchor.
-void paint(const PlacedPicture& placed, cairo_surface_t* surface, const Rect& view) {
-  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface));
-  const RsvgRectangle viewport{0, 0, view.width, view.height};
-  GError* error = nullptr;
-  require(rsvg_handle_render_document(documentOf(placed, view).get(), cairo.get(), &viewport,
-                                      &error) != 0,
-          error, *placed.picture);
-}
 
 void unpremultiply(std::span<std::uint32_t> pixels) {
   static constexpr auto reciprocals = [] {
@@ -112,16 +61,16 @@ Raster placeFor(const Look& look, Rect ink, const Rect& reach) {
           static_cast<int>(bounds.height)};
 }
 
-void draw(const Band& band) {
+void draw(const Band& band, ParsedPictures& pictures) {
   const Raster& raster = *band.raster;
   std::ranges::fill(band.pixels(), 0);
   const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(band.pixels().data()), CAIRO_FORMAT_ARGB32, raster.width,
       band.height, raster.pitch * 4));
-  Rect view = raster.rect();
-  view.y += band.top;
-  view.height = band.height;
-  for (const PlacedPicture& placed : band.look->pictures) paint(placed, surface.get(), view);
+  const Point corner{static_cast<double>(raster.x), static_cast<double>(raster.y + band.top)};
+  for (const PlacedPicture& placed : band.look->pictures) {
+    pictures.paint(placed, surface.get(), corner);
+  }
   unpremultiply(band.pixels());
 }
 
@@ -151,12 +100,11 @@ struct Silhouette {
     coverage.resize(static_cast<std::size_t>(stride * height));
   }
 
-  void draw(const Raster& raster) {
+  void draw(const Raster& raster, ParsedPictures& pictures) {
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
         coverage.data(), CAIRO_FORMAT_A8, width, height, stride));
-    paint(*placed, surface.get(),
-          {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y),
-           static_cast<double>(width), static_cast<double>(height)});
+    pictures.paint(*placed, surface.get(),
+                   {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y)});
   }
 
   /// Lays this coverage over what the others of the halo cover.
@@ -204,48 +152,56 @@ struct Jobs {
 };
 
 /// Cuts a large raster into as many bands as there are threads to draw them.
-void addBands(Jobs& jobs, const Look& look, const Raster& raster, std::size_t threads) {
+void addBands(Jobs& jobs, const Look& look, const Raster& raster, std::size_t threads,
+              ParsedPictures& pictures) {
   constexpr int smallestBand = 50'000;  // pixels
   const bool lettered = hasLettering(look);
   const int most = lettered ? 1 : static_cast<int>(threads);
   const int count = std::clamp(raster.width * raster.height / smallestBand, 1, most);
   const int rows = (raster.height + count - 1) / count;
   for (int row = 0; row < raster.height; row += rows) {
-    jobs.add(lettered, [band = Band{&look, &raster, row, std::min(rows, raster.height - row)}] {
-      draw(band);
-    });
+    jobs.add(lettered, [band = Band{&look, &raster, row, std::min(rows, raster.height - row)},
+                        &pictures] { draw(band, pictures); });
   }
+}
+
+/// Where a raster's pixels show, and where they hide what is behind, in strips of a few rows.
+Outline outlineOf(const Raster& raster) {
+  constexpr int rows = 16;
+  constexpr int shortestSolid = 32;  // Shorter runs are not worth a copy of their own.
+  Outline outline;
+  std::vector<std::uint8_t> solid(static_cast<std::size_t>(raster.width));
+  for (int top = 0; top < raster.height; top += rows) {
+    Strip strip{.top = top, .height = std::min(rows, raster.height - top), .left = raster.width};
+    std::ranges::fill(solid, 1);
+    for (int row = top; row < top + strip.height; ++row) {
+      const std::uint32_t* pixels = raster.row(row);
+      for (int x = 0; x < raster.width; ++x) {
+        const std::uint32_t alpha = pixels[x] >> 24;
+        if (alpha != 0) {
+          strip.left = std::min(strip.left, x);
+          strip.right = std::max(strip.right, x + 1);
+        }
+        if (alpha != 255) solid[static_cast<std::size_t>(x)] = 0;
+      }
+    }
+    if (strip.left >= strip.right) continue;
+    for (int x = strip.left; x < strip.right;) {
+      const auto from = static_cast<int>(
+          std::find(solid.begin() + x, solid.begin() + strip.right, 1) - solid.begin());
+      x = static_cast<int>(std::find(solid.begin() + from, solid.begin() + strip.right, 0) -
+                           solid.begin());
+      if (x - from > std::max(shortestSolid - 1, strip.solidRight - strip.solidLeft)) {
+        strip.solidLeft = from;
+        strip.solidRight = x;
+      }
+    }
+    outline.push_back(strip);
+  }
+  return outline;
 }
 
 }  // namespace
-
-Rect InkMeasures::inkOf(const PlacedPicture& placed) {
-  const Transform& m = placed.transform;
-  if (placed.crop) return m(*placed.crop);
-  const Shape shape{m.a, m.b, m.c, m.d};
-  const auto moved = [&](const Rect& ink) {
-    return ink.isEmpty() ? ink : Rect{ink.x + m.e, ink.y + m.f, ink.width, ink.height};
-  };
-  {
-    const std::scoped_lock lock(mutex_);
-    const auto found = measured_.find(placed.picture.get());
-    if (found != measured_.end() && found->second.picture.lock() == placed.picture) {
-      for (const auto& [seen, ink] : found->second.inks) {
-        if (seen == shape) return moved(ink);
-      }
-    }
-  }
-  const Rect ink = measure(placed.picture, {m.a, m.b, m.c, m.d, 0, 0});
-  const std::scoped_lock lock(mutex_);
-  if (measured_.size() >= forgetAt_) {
-    std::erase_if(measured_, [](const auto& entry) { return entry.second.picture.expired(); });
-    forgetAt_ = std::max(2 * measured_.size(), forgetAt_);
-  }
-  Measured& entry = measured_[placed.picture.get()];
-  if (entry.picture.lock() != placed.picture) entry = {placed.picture, {}};
-  entry.inks.emplace_back(shape, ink);
-  return moved(ink);
-}
 
 Rasteriser::Rasteriser()
     : threads_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostThreads)),
@@ -260,7 +216,7 @@ std::vector<std::vector<Rect>> Rasteriser::inksOf(const std::vector<const Look*>
     for (std::size_t k = 0; k < inks[i].size(); ++k) {
       const PlacedPicture& placed = looks[i]->pictures[k];
       jobs.add(letters(*placed.picture),
-               [&, i, k] { inks[i][k] = inks_.inkOf(looks[i]->pictures[k]); });
+               [&, i, k] { inks[i][k] = pictures_.inkOf(looks[i]->pictures[k]); });
     }
   }
   jobs.run(workers_);
@@ -278,25 +234,26 @@ std::vector<Raster> Rasteriser::measure(const std::vector<const Look*>& looks, c
   return rasters;
 }
 
-void Rasteriser::draw(const std::vector<const Look*>& looks, const std::vector<Raster>& rasters) {
+std::vector<Outline> Rasteriser::draw(const std::vector<const Look*>& looks,
+                                      const std::vector<Raster>& rasters) {
   Jobs jobs;
   std::vector<Silhouette> silhouettes;
   for (std::size_t i = 0; i < looks.size(); ++i) {
     const Look& look = *looks[i];
     if (rasters[i].isEmpty()) continue;
     if (!look.glow) {
-      addBands(jobs, look, rasters[i], threads_);
+      addBands(jobs, look, rasters[i], threads_, pictures_);
       continue;
     }
     for (const PlacedPicture& placed : look.pictures) {
       // Measured already, so this only looks it up.
-      const Silhouette silhouette(placed, i, rasters[i], inks_.inkOf(placed));
+      const Silhouette silhouette(placed, i, rasters[i], pictures_.inkOf(placed));
       if (!silhouette.coverage.empty()) silhouettes.push_back(silhouette);
     }
   }
   for (Silhouette& silhouette : silhouettes) {
     jobs.add(letters(*silhouette.placed->picture),
-             [&] { silhouette.draw(rasters[silhouette.look]); });
+             [&] { silhouette.draw(rasters[silhouette.look], pictures_); });
   }
   jobs.run(workers_);
 
@@ -310,7 +267,10 @@ void Rasteriser::draw(const std::vector<const Look*>& looks, const std::vector<R
     }
     paintHalo(raster, covered, *looks[i]->glow, workers_);
   }
+  std::vector<Outline> outlines(looks.size());
+  workers_.forEach(looks.size(), [&](std::size_t i) { outlines[i] = outlineOf(rasters[i]); });
   giveBackSpareMemory();
+  return outlines;
 }
 
 }  // namespace lockmere

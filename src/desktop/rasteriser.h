@@ -1,15 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "clip/display_list.h"
+#include "desktop/parsed_pictures.h"
 #include "desktop/workers.h"
 
 namespace lockmere {
@@ -35,26 +32,17 @@ struct Raster {
   }
 };
 
-/// Where pictures draw, as far as they have been measured: librsvg takes about as long to measure a
-/// picture as to draw it. A picture seen at the same size and angle again, anywhere, is not
-/// measured again. Safe to use from several threads.
-class InkMeasures {
- public:
-  /// Throws a SceneError for a picture that librsvg refuses.
-  Rect inkOf(const PlacedPicture& placed);
-
- private:
-  /// A transform without its translation.
-  using Shape = std::array<double, 4>;
-  struct Measured {
-    std::weak_ptr<const Picture> picture;  ///< To tell it from a later one at its address.
-    std::vector<std::pair<Shape, Rect>> inks;
-  };
-
-  std::mutex mutex_;
-  std::unordered_map<const Picture*, Measured> measured_;
-  std::size_t forgetAt_ = 1024;  ///< Pictures no longer there are forgotten at this many.
+/// A band of rows of a raster, and which of their pixels show at all and which hide all behind
+/// them: composing need not blend these, and can pass over the rest.
+struct Strip {
+  int top = 0;
+  int height = 0;
+  int left = 0;  ///< From here to `right`, pixels show.
+  int right = 0;
+  int solidLeft = 0;  ///< From here to `solidRight`, all are opaque.
+  int solidRight = 0;
 };
+using Outline = std::vector<Strip>;
 
 /// Draws looks with librsvg, on all cores at once.
 class Rasteriser {
@@ -64,8 +52,10 @@ class Rasteriser {
   /// Where each look draws, as far as it lies within `reach` of its anchor: the rasters to
   /// draw on, without their pixels. Throws a SceneError for a picture that librsvg refuses.
   std::vector<Raster> measure(const std::vector<const Look*>& looks, const Rect& reach);
-  /// Draws the looks on the pixels given to the rasters that `measure` has made for them.
-  void draw(const std::vector<const Look*>& looks, const std::vector<Raster>& rasters);
+  /// Draws the looks on the pixels given to the rasters that `measure` has made for them, and
+  /// returns their outlines.
+  std::vector<Outline> draw(const std::vector<const Look*>& looks,
+                            const std::vector<Raster>& rasters);
 
  private:
   /// Where each picture of each look draws.
@@ -73,7 +63,7 @@ class Rasteriser {
 
   std::size_t threads_;  ///< This one and the workers.
   Workers workers_;
-  InkMeasures inks_;
+  ParsedPictures pictures_;
 };
 
 }  // namespace lockmere
