@@ -8,7 +8,7 @@ namespace lockmere {
 namespace {
 
 /// Documents kept for drawing again. Each holds a few kilobytes.
-constexpr std::size_t mostKept = 600;
+constexpr std::size_t mostKept = 200;
 /// A document reaches this far around the picture's origin, in pixels. Opacity, for one, is drawn
 /// only within it.
 constexpr double reach = 8192;

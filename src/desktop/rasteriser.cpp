@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <latch>
 #include <span>
+#include <string_view>
 #include <thread>
 
 #include "desktop/halo.h"
@@ -119,49 +121,46 @@ struct Silhouette {
   }
 };
 
-bool letters(const Picture& picture) {
-  const auto hasText = [](const std::string& svg) {
-    return svg.find("<text") != std::string::npos;
-  };
-  return hasText(picture.markup) ||
-         std::ranges::any_of(picture.props, [&](const auto& prop) { return hasText(*prop); });
-}
-
-bool hasLettering(const Look& look) {
-  return std::ranges::any_of(look.pictures,
-                             [](const PlacedPicture& placed) { return letters(*placed.picture); });
-}
-
-/// Work for all threads. Every thread that letters must load the fonts anew, so lettering stays
-/// on the one that hands out the work.
+/// Work for all threads.
 struct Jobs {
-  std::vector<std::function<void()>> plain;
-  std::vector<std::function<void()>> lettered;
+  std::vector<std::function<void()>> jobs;
 
-  void add(bool letters, std::function<void()> job) {
-    (letters ? lettered : plain).push_back(std::move(job));
-  }
-
+  void add(std::function<void()> job) { jobs.push_back(std::move(job)); }
   void run(Workers& workers) const {
-    workers.forEach(
-        plain.size(), [&](std::size_t i) { plain[i](); },
-        [&] {
-          for (const auto& job : lettered) job();
-        });
+    workers.forEach(jobs.size(), [&](std::size_t i) { jobs[i](); });
   }
 };
+
+/// Each thread that letters loads the fonts for itself, which takes a while. Every thread does
+/// so here, at once, rather than on its first lettering.
+void learnTheFonts(Workers& workers) {
+  static constexpr std::string_view lettering =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" font-family="Quicksand" font-weight="bold")"
+      R"( width="8" height="8"><text y="8" font-size="8">0</text></svg>)";
+  std::latch started(static_cast<std::ptrdiff_t>(workers.threads()));
+  workers.forEach(workers.threads(), [&](std::size_t) {
+    started.arrive_and_wait();  // So that no thread takes two.
+    const Owned<RsvgHandle, g_object_unref> document(rsvg_handle_new_from_data(
+        reinterpret_cast<const guint8*>(lettering.data()), lettering.size(), nullptr));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    const RsvgRectangle viewport{0, 0, 8, 8};
+    if (document) rsvg_handle_render_document(document.get(), cairo.get(), &viewport, nullptr);
+  });
+}
 
 /// Cuts a large raster into as many bands as there are threads to draw them.
 void addBands(Jobs& jobs, const Look& look, const Raster& raster, std::size_t threads,
               ParsedPictures& pictures) {
   constexpr int smallestBand = 50'000;  // pixels
-  const bool lettered = hasLettering(look);
-  const int most = lettered ? 1 : static_cast<int>(threads);
-  const int count = std::clamp(raster.width * raster.height / smallestBand, 1, most);
+  const int count =
+      std::clamp(raster.width * raster.height / smallestBand, 1, static_cast<int>(threads));
   const int rows = (raster.height + count - 1) / count;
   for (int row = 0; row < raster.height; row += rows) {
-    jobs.add(lettered, [band = Band{&look, &raster, row, std::min(rows, raster.height - row)},
-                        &pictures] { draw(band, pictures); });
+    jobs.add([band = Band{&look, &raster, row, std::min(rows, raster.height - row)}, &pictures] {
+      draw(band, pictures);
+    });
   }
 }
 
@@ -205,7 +204,9 @@ Outline outlineOf(const Raster& raster) {
 
 Rasteriser::Rasteriser()
     : threads_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, mostThreads)),
-      workers_(threads_ - 1) {}
+      workers_(threads_ - 1) {
+  learnTheFonts(workers_);
+}
 
 std::vector<std::vector<Rect>> Rasteriser::inksOf(const std::vector<const Look*>& looks) {
   // Every picture is measured on its own, since a look may hold many.
@@ -214,9 +215,7 @@ std::vector<std::vector<Rect>> Rasteriser::inksOf(const std::vector<const Look*>
   for (std::size_t i = 0; i < looks.size(); ++i) {
     inks[i].resize(looks[i]->pictures.size());
     for (std::size_t k = 0; k < inks[i].size(); ++k) {
-      const PlacedPicture& placed = looks[i]->pictures[k];
-      jobs.add(letters(*placed.picture),
-               [&, i, k] { inks[i][k] = pictures_.inkOf(looks[i]->pictures[k]); });
+      jobs.add([&, i, k] { inks[i][k] = pictures_.inkOf(looks[i]->pictures[k]); });
     }
   }
   jobs.run(workers_);
@@ -252,8 +251,7 @@ std::vector<Outline> Rasteriser::draw(const std::vector<const Look*>& looks,
     }
   }
   for (Silhouette& silhouette : silhouettes) {
-    jobs.add(letters(*silhouette.placed->picture),
-             [&] { silhouette.draw(rasters[silhouette.look], pictures_); });
+    jobs.add([&] { silhouette.draw(rasters[silhouette.look], pictures_); });
   }
   jobs.run(workers_);
 
