@@ -1,6 +1,8 @@
 #include "desktop/halo.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace lockmere {
@@ -16,53 +18,78 @@ int radiusOf(const Glow& glow) {
   return static_cast<int>(glow.blur / 2);
 }
 
-/// A box blur: each value becomes the mean of those up to `radius` away along its row or column,
-/// where beyond the raster there are none. A running sum carries what is within reach.
+/// A box blur, applied a number of times along each row and then along each column: each value
+/// becomes the mean of those up to `radius` away, where beyond the raster there are none. A line
+/// takes all its passes while it is at hand; columns go sixteen abreast.
 class Blur {
  public:
-  Blur(std::size_t width, std::size_t height, std::size_t radius)
-      : width_(width), height_(height), radius_(radius), share_(65535 / (2 * radius + 1)) {}
+  Blur(std::size_t width, std::size_t height, std::size_t radius, int passes)
+      : width_(width),
+        height_(height),
+        radius_(radius),
+        passes_(passes),
+        share_(65535 / (2 * radius + 1)) {}
 
-  void rows(const Coverage& from, Coverage& to, std::size_t first, std::size_t last) const {
+  void rows(Coverage& values, std::size_t first, std::size_t last) const {
+    Coverage line(width_);
+    Coverage spare(width_);
     for (std::size_t row = first; row < last; ++row) {
-      const std::uint16_t* in = &from[row * width_];
-      std::uint16_t* out = &to[row * width_];
-      std::uint32_t sum = 0;
-      for (std::size_t i = 0; i < std::min(width_, radius_ + 1); ++i) sum += in[i];
-      for (std::size_t i = 0; i < width_; ++i) {
-        out[i] = mean(sum);
-        if (i + radius_ + 1 < width_) sum += in[i + radius_ + 1];
-        if (i >= radius_) sum -= in[i - radius_];
-      }
+      const auto start = values.begin() + static_cast<std::ptrdiff_t>(row * width_);
+      std::copy_n(start, width_, line.begin());
+      blur(line, spare, width_, 1);
+      std::ranges::copy(line, start);
     }
   }
 
-  /// Goes down a band of columns a row at a time, which keeps to the order of the pixels.
-  void columns(const Coverage& from, Coverage& to, std::size_t first, std::size_t last) const {
-    std::vector<std::uint32_t> sums(last - first);
-    for (std::size_t row = 0; row < std::min(height_, radius_ + 1); ++row) {
-      for (std::size_t column = first; column < last; ++column) {
-        sums[column - first] += from[row * width_ + column];
+  void columns(Coverage& values, std::size_t first, std::size_t last) const {
+    constexpr std::size_t abreast = 16;
+    Coverage block(height_ * abreast);
+    Coverage spare(block.size());
+    for (std::size_t left = first; left < last; left += abreast) {
+      const std::size_t lanes = std::min(abreast, last - left);
+      for (std::size_t row = 0; row < height_; ++row) {
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+          block[row * lanes + lane] = values[row * width_ + left + lane];
+        }
       }
-    }
-    for (std::size_t row = 0; row < height_; ++row) {
-      for (std::size_t column = first; column < last; ++column) {
-        std::uint32_t& sum = sums[column - first];
-        to[row * width_ + column] = mean(sum);
-        if (row + radius_ + 1 < height_) sum += from[(row + radius_ + 1) * width_ + column];
-        if (row >= radius_) sum -= from[(row - radius_) * width_ + column];
+      blur(block, spare, height_, lanes);
+      for (std::size_t row = 0; row < height_; ++row) {
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+          values[row * width_ + left + lane] = block[row * lanes + lane];
+        }
       }
     }
   }
 
  private:
-  std::uint16_t mean(std::uint32_t sum) const {
-    return static_cast<std::uint16_t>(sum * share_ >> 16);
+  /// All passes along `lanes` lines of `length` values, laid out position by position.
+  void blur(Coverage& values, Coverage& spare, std::size_t length, std::size_t lanes) const {
+    for (int pass = 0; pass < passes_; ++pass) {
+      once(values, spare, length, lanes);
+      std::swap(values, spare);
+    }
+  }
+
+  void once(const Coverage& from, Coverage& to, std::size_t length, std::size_t lanes) const {
+    std::array<std::uint32_t, 16> sums{};
+    for (std::size_t at = 0; at < std::min(length, radius_ + 1); ++at) {
+      for (std::size_t lane = 0; lane < lanes; ++lane) sums[lane] += from[at * lanes + lane];
+    }
+    for (std::size_t at = 0; at < length; ++at) {
+      const bool enters = at + radius_ + 1 < length;
+      const bool leaves = at >= radius_;
+      for (std::size_t lane = 0; lane < lanes; ++lane) {
+        to[at * lanes + lane] = static_cast<std::uint16_t>(sums[lane] * share_ >> 16);
+        if (enters) sums[lane] += from[(at + radius_ + 1) * lanes + lane];
+        if (leaves) sums[lane] -= from[(at - radius_) * lanes + lane];
+      }
+    }
   }
 
   std::size_t width_;
   std::size_t height_;
   std::size_t radius_;
+  int passes_;
   std::uint64_t share_;
 };
 
@@ -79,26 +106,19 @@ void paintHalo(const Raster& raster, std::span<const std::uint8_t> covered, cons
   const auto width = static_cast<std::size_t>(raster.width);
   const auto height = static_cast<std::size_t>(raster.height);
   Coverage coverage(width * height);
-  Coverage halfway(coverage.size());
   std::ranges::transform(covered, coverage.begin(), [](std::uint8_t amount) {
     return static_cast<std::uint16_t>(amount << 8);
   });
 
-  const Blur blur(width, height, static_cast<std::size_t>(radiusOf(glow)));
+  const Blur blur(width, height, static_cast<std::size_t>(radiusOf(glow)), glow.quality);
   const std::size_t parts = coverage.size() < smallestShared ? 1 : workers.threads();
   const auto inParts = [&](std::size_t lines, const auto& job) {
     if (parts == 1) return job(0, lines);
     workers.forEach(
         parts, [&](std::size_t part) { job(lines * part / parts, lines * (part + 1) / parts); });
   };
-  for (int pass = 0; pass < glow.quality; ++pass) {
-    inParts(height, [&](std::size_t first, std::size_t last) {
-      blur.rows(coverage, halfway, first, last);
-    });
-    inParts(width, [&](std::size_t first, std::size_t last) {
-      blur.columns(halfway, coverage, first, last);
-    });
-  }
+  inParts(height, [&](std::size_t first, std::size_t last) { blur.rows(coverage, first, last); });
+  inParts(width, [&](std::size_t first, std::size_t last) { blur.columns(coverage, first, last); });
   const auto strength = static_cast<std::uint32_t>(glow.strength * 256);
   for (std::size_t row = 0; row < height; ++row) {
     const std::span line = std::span(coverage).subspan(row * width, width);

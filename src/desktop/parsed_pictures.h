@@ -3,10 +3,10 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
-#include <array>
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,10 +16,10 @@
 
 namespace lockmere {
 
-/// Pictures read by librsvg, each at a size and angle at which it is seen, and where they draw.
-/// librsvg takes about as long to read and measure a picture as to draw it, so a picture is
-/// measured once at each size and angle, wherever it is seen, and the documents last drawn are
-/// kept to be drawn again. Safe to use from several threads: a document is lent to one at a time.
+/// Pictures read by librsvg, and where they draw. librsvg takes about as long to read and measure
+/// a picture as to draw it, so a picture is measured once, at whatever size and angle it is seen,
+/// and the documents last drawn are kept to be drawn again. Safe to use from several threads: a
+/// document is lent to one at a time.
 class ParsedPictures {
  public:
   /// Where a picture draws, in pixels from its sprite's anchor. Throws a SceneError for a picture
@@ -31,24 +31,18 @@ class ParsedPictures {
 
  private:
   using Document = Owned<RsvgHandle, g_object_unref>;
-  /// A transform without its translation.
-  using Shape = std::array<double, 4>;
-  struct Seen {
-    Shape shape;
-    Rect ink;  ///< From where the translation takes the picture's origin.
+  struct Parsed {
+    std::weak_ptr<const Picture> picture;  ///< To tell it from a later one at its address.
+    std::optional<Rect> ink;               ///< In the picture's own units.
     std::vector<Document> spare;
     long lastUsed = 0;
   };
-  struct Parsed {
-    std::weak_ptr<const Picture> picture;  ///< To tell it from a later one at its address.
-    std::vector<Seen> seen;
-  };
 
-  /// A document of the picture at its shape, and where it draws from its translation.
-  std::pair<Document, Rect> lend(const PlacedPicture& placed);
-  void giveBack(const PlacedPicture& placed, Document document);
-  /// Under the lock.
-  Seen* find(const PlacedPicture& placed);
+  /// A document of the picture, and where it draws in its own units.
+  std::pair<Document, Rect> lend(const std::shared_ptr<const Picture>& picture);
+  void giveBack(const std::shared_ptr<const Picture>& picture, Document document);
+  /// Under the lock: what is known of the picture, made anew if it is new.
+  Parsed& entryOf(const std::shared_ptr<const Picture>& picture);
   void forgetTheLeastUsed();
 
   std::mutex mutex_;
