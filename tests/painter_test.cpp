@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "desktop/canvas.h"
 #include "desktop/owned.h"
@@ -55,7 +56,7 @@ TEST(PainterTest, TintsMasksGlowsAndPaintsOnlyWhatHasChanged) {
 
 /// Composing from many textures, each drawn on its own, gives what librsvg draws of them in one.
 TEST(PainterTest, ComposesWhatLibrsvgDrawsOfTheWholeScene) {
-  const std::pair<Point, std::string> pieces[] = {
+  const std::vector<std::pair<Point, std::string>> pieces = {
       {{100, 80}, R"(<rect width="700" height="420" rx="40" fill="#c84"/>)"},
       {{300, 200}, R"(<circle cx="150" cy="150" r="150" fill="#48c" fill-opacity=".6"/>)"},
       {{520, 150},
@@ -68,8 +69,10 @@ TEST(PainterTest, ComposesWhatLibrsvgDrawsOfTheWholeScene) {
   for (const auto& [at, shape] : pieces) {
     const auto x = std::to_string(at.x);
     const auto y = std::to_string(at.y);
-    scene += "clip { at = { " + x + ", " + y + " }, draw [[" + shape + "]] },";
-    svg += "<g transform=\"translate(" + x + " " + y + ")\">" + shape + "</g>";
+    scene.append("clip { at = { ").append(x).append(", ").append(y).append(" }, draw [[");
+    scene.append(shape).append("]] },");
+    svg.append("<g transform=\"translate(").append(x).append(" ").append(y).append(")\">");
+    svg.append(shape).append("</g>");
   }
   svg += "</svg>";
   Canvas canvas(1280, 720);
@@ -89,7 +92,8 @@ TEST(PainterTest, ComposesWhatLibrsvgDrawsOfTheWholeScene) {
   for (int y = 0; y < 720; ++y) {
     for (int x = 0; x < 1280; ++x) {
       std::uint32_t expected = 0;
-      std::memcpy(&expected, drawn + y * stride + x * 4, 4);
+      const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y) * stride + std::ptrdiff_t{4} * x;
+      std::memcpy(&expected, drawn + offset, 4);
       const std::uint32_t painted = canvas.colourAt(x, y);
       for (const int shift : {0, 8, 16}) {
         const int difference =
@@ -110,7 +114,7 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
       clip "tile" { at = { 700, 400 }, mask = { -40, -40, 60, 60 }, prop "shape-square" { tint = "#48c" } },
       clip "veil" { draw [[<rect width="1280" height="720" fill="#000" fill-opacity=".5"/>]] },
       clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] })"));
-  const std::pair<const char*, std::function<void()>> steps[] = {
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"nothing yet", [] {}},
       {"the disc moves",
        [&] {

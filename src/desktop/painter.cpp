@@ -1,6 +1,7 @@
 #include "desktop/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -135,7 +136,9 @@ double Painter::pixelsIn(std::span<const Sprite> sprites, const Region& region) 
     const SDL_Rect place = placeOf(sprite);
     for (const SDL_Rect& rect : region) {
       SDL_Rect common;
-      if (SDL_IntersectRect(&place, &rect, &common)) pixels += double(common.w) * common.h;
+      if (SDL_IntersectRect(&place, &rect, &common)) {
+        pixels += static_cast<double>(common.w) * common.h;
+      }
     }
   }
   return pixels;
@@ -294,12 +297,12 @@ Painter::Region Painter::outside(const Region& region, const SDL_Rect& whole) {
       // What lies above, below, to the left and to the right of what is cut away.
       const int bottom = part.y + part.h;
       const int commonBottom = common.y + common.h;
-      const SDL_Rect pieces[] = {
+      const std::array<SDL_Rect, 4> pieces{{
           {part.x, part.y, part.w, common.y - part.y},
           {part.x, commonBottom, part.w, bottom - commonBottom},
           {part.x, common.y, common.x - part.x, common.h},
           {common.x + common.w, common.y, part.x + part.w - common.x - common.w, common.h},
-      };
+      }};
       for (const SDL_Rect& piece : pieces) {
         if (!SDL_RectEmpty(&piece)) left.push_back(piece);
       }

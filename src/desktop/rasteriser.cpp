@@ -99,7 +99,7 @@ struct Silhouette {
     width = static_cast<int>(part.width);
     height = static_cast<int>(part.height);
     stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    coverage.resize(static_cast<std::size_t>(stride * height));
+    coverage.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
   }
 
   void draw(const Raster& raster, ParsedPictures& pictures) {
@@ -111,9 +111,13 @@ struct Silhouette {
 
   /// Lays this coverage over what the others of the halo cover.
   void addTo(std::vector<std::uint8_t>& covered, const Raster& raster) const {
+    const auto at = [](int row, int rowLength, int column) {
+      return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
+             static_cast<std::size_t>(column);
+    };
     for (int row = 0; row < height; ++row) {
-      const std::uint8_t* from = &coverage[static_cast<std::size_t>(row * stride)];
-      std::uint8_t* to = &covered[static_cast<std::size_t>((y + row) * raster.width + x)];
+      const std::uint8_t* from = &coverage[at(row, stride, 0)];
+      std::uint8_t* to = &covered[at(y + row, raster.width, x)];
       for (int i = 0; i < width; ++i) {
         to[i] = static_cast<std::uint8_t>(from[i] + (to[i] * (255 - from[i]) + 127) / 255);
       }
