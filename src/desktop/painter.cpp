@@ -46,9 +46,25 @@ SDL_Point Painter::size() const {
 bool Painter::paint(DisplayList list) {
   if (isShown_ && list == painted_) return false;
   ++frame_;
-  prepare(list);
-  const std::span<const Sprite> sprites(list);
   const bool fits = fitLayers();
+  startDrawing(list);
+  try {
+    compose(list, fits);
+  } catch (...) {
+    try {
+      finishDrawing();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the first fault is told
+    }
+    throw;
+  }
+  painted_ = std::move(list);
+  isShown_ = true;
+  evict();
+  return true;
+}
+
+void Painter::compose(const DisplayList& list, bool fits) {
+  const std::span<const Sprite> sprites(list);
   const ListChange change = fits ? changeBetween(painted_, list)
                                  : ListChange{std::vector(painted_.size(), ListChange::gone),
                                               std::vector(list.size(), true)};
@@ -59,22 +75,38 @@ bool Painter::paint(DisplayList list) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (change.hasCome[i]) include(changes, placeOf(list[i]));
   }
-
   const auto same =
       static_cast<std::size_t>(fits ? std::ranges::mismatch(list, painted_).in1 - list.begin() : 0);
+
+  // While the new looks are drawn, what needs none of them is composed.
+  const auto ready = static_cast<std::size_t>(
+      std::ranges::find_if(list, [&](const Sprite& sprite) { return !isReady(sprite); }) -
+      list.begin());
+  const bool waits = ready < stillReach(change, same);
+  if (waits) finishDrawing();
   SDL_SetRenderTarget(&renderer_, still_.get());
   const std::size_t held = updateStill(change, sprites, same, changes);
-
   SDL_SetRenderTarget(&renderer_, screen_.get());
-  compose(still_.get(), sprites.subspan(held), changes);
+  copy(still_.get(), changes);
+  const std::size_t composed = waits ? held : ready;
+  drawOver(sprites.first(composed).subspan(held), changes);
+  finishDrawing();
+  drawOver(sprites.subspan(composed), changes);
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
   SDL_RenderFlush(&renderer_);
+}
 
-  painted_ = std::move(list);
-  isShown_ = true;
-  evict();
-  return true;
+std::size_t Painter::stillReach(const ListChange& change, std::size_t same) const {
+  std::size_t reach = same;
+  for (std::size_t i = 0; i < stillSprites_; ++i) {
+    if (change.stayedAt[i] != ListChange::gone) reach = std::max(reach, change.stayedAt[i] + 1);
+  }
+  return reach;
+}
+
+bool Painter::isReady(const Sprite& sprite) const {
+  return cache_.at(sprite.look).isReady;
 }
 
 std::size_t Painter::updateStill(const ListChange& change, std::span<const Sprite> sprites,
@@ -106,7 +138,8 @@ std::size_t Painter::updateStill(const ListChange& change, std::span<const Sprit
            pixelsIn(sprites.subspan(way.held), changes);
   };
   const Way& way = work(fallBack) < work(stay) ? fallBack : stay;
-  compose(nullptr, sprites.first(way.held), way.outdated);
+  copy(nullptr, way.outdated);
+  drawOver(sprites.first(way.held), way.outdated);
   std::size_t held = way.held;
 
   // Then it takes in all that are as they were behind the first change. Where no sprite in front
@@ -169,7 +202,7 @@ bool Painter::fitLayers() {
   return false;
 }
 
-void Painter::prepare(const DisplayList& list) {
+void Painter::startDrawing(const DisplayList& list) {
   std::vector<const Look*> missing;
   for (const Sprite& sprite : list) {
     const auto [entry, isNew] = cache_.try_emplace(sprite.look);
@@ -182,18 +215,12 @@ void Painter::prepare(const DisplayList& list) {
   std::vector<Raster> rasters =
       rasteriser_.measure(missing, {-width, -height, 2 * width, 2 * height});
 
-  // The looks are drawn straight into the memory of their textures, unlocked whatever happens.
-  std::vector<SDL_Texture*> locked;
-  const auto unlock = [&] {
-    for (SDL_Texture* texture : locked) {
-      SDL_UnlockTexture(texture);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    }
-  };
+  // The looks are drawn straight into the memory of their textures.
   try {
     for (std::size_t i = 0; i < missing.size(); ++i) {
       Raster& raster = rasters[i];
       Texture& entry = cache_.at(*missing[i]);
+      drawing_.push_back(&entry);
       entry.rect = raster.rect();
       if (raster.isEmpty()) continue;
       entry.texture.reset(
@@ -205,19 +232,37 @@ void Painter::prepare(const DisplayList& list) {
       if (SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
         throw std::runtime_error(std::string("cannot paint: ") + SDL_GetError());
       }
-      locked.push_back(entry.texture.get());
+      entry.isReady = false;
       raster.pixels = static_cast<std::uint32_t*>(pixels);
       raster.pitch = pitch / 4;
-    }
-    std::vector<Outline> outlines = rasteriser_.draw(missing, rasters);
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-      cache_.at(*missing[i]).outline = std::move(outlines[i]);
     }
   } catch (...) {
     unlock();
     throw;
   }
+  rasteriser_.beginDrawing(std::move(missing), std::move(rasters));
+}
+
+void Painter::finishDrawing() {
+  if (drawing_.empty()) return;
+  try {
+    std::vector<Outline> outlines = rasteriser_.finishDrawing();
+    for (std::size_t i = 0; i < drawing_.size(); ++i) drawing_[i]->outline = std::move(outlines[i]);
+  } catch (...) {
+    unlock();
+    throw;
+  }
   unlock();
+}
+
+void Painter::unlock() {
+  for (Texture* entry : drawing_) {
+    if (entry->isReady) continue;
+    SDL_UnlockTexture(entry->texture.get());
+    SDL_SetTextureScaleMode(entry->texture.get(), SDL_ScaleModeNearest);
+    entry->isReady = true;
+  }
+  drawing_.clear();
 }
 
 std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
@@ -317,13 +362,18 @@ SDL_Rect Painter::placeOf(const Sprite& sprite) const {
   return blit ? blit->to : SDL_Rect{};
 }
 
-void Painter::compose(SDL_Texture* under, std::span<const Sprite> sprites, const Region& region) {
+void Painter::copy(SDL_Texture* under, const Region& region) {
   for (const SDL_Rect& rect : region) {
     if (under) {
       SDL_RenderCopy(&renderer_, under, &rect, &rect);
     } else {
       fillWithGround(renderer_, rect);
     }
+  }
+}
+
+void Painter::drawOver(std::span<const Sprite> sprites, const Region& region) {
+  for (const SDL_Rect& rect : region) {
     for (const Sprite& sprite : sprites) {
       if (const auto blit = blitOf(sprite)) draw(*blit, rect, sprite.alpha);
     }

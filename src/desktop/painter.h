@@ -36,6 +36,7 @@ class Painter {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     Rect rect;  ///< From the anchor.
     Outline outline;
+    bool isReady = true;  ///< Not while its look is being drawn.
     long lastFrame = 0;
   };
   struct LookHash {
@@ -55,7 +56,15 @@ class Painter {
   /// What is left of `whole` without `region`.
   static Region outside(const Region& region, const SDL_Rect& whole);
 
-  void prepare(const DisplayList& list);
+  /// Starts drawing the looks that the list shows for the first time.
+  void startDrawing(const DisplayList& list);
+  /// Waits until they are drawn.
+  void finishDrawing();
+  void unlock();
+  void compose(const DisplayList& list, bool fits);
+  /// The sprites that bringing the still up to date may draw.
+  std::size_t stillReach(const ListChange& change, std::size_t same) const;
+  bool isReady(const Sprite& sprite) const;
   bool fitLayers();
   std::optional<Blit> blitOf(const Sprite& sprite) const;
   void draw(const Blit& blit, const SDL_Rect& within, double alpha);
@@ -67,9 +76,10 @@ class Painter {
   /// sprites are those of the last, and returns how many sprites it holds.
   std::size_t updateStill(const ListChange& change, std::span<const Sprite> sprites,
                           std::size_t same, const Region& changes);
-  /// Fills a region of the render target with `under`, or with the ground if null, and draws
-  /// the sprites there.
-  void compose(SDL_Texture* under, std::span<const Sprite> sprites, const Region& region);
+  /// Fills a region of the render target with `under`, or with the ground if null.
+  void copy(SDL_Texture* under, const Region& region);
+  /// Draws the sprites within a region of the render target.
+  void drawOver(std::span<const Sprite> sprites, const Region& region);
   void evict();
 
   SDL_Renderer& renderer_;
@@ -86,6 +96,7 @@ class Painter {
   /// screen changes, it is copied from here and only the sprites in front are drawn again.
   Owned<SDL_Texture, SDL_DestroyTexture> still_;
   std::size_t stillSprites_ = 0;
+  std::vector<Texture*> drawing_;  ///< Of the looks being drawn.
 };
 
 }  // namespace lockmere

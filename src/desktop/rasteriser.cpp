@@ -237,28 +237,54 @@ std::vector<Raster> Rasteriser::measure(const std::vector<const Look*>& looks, c
   return rasters;
 }
 
-std::vector<Outline> Rasteriser::draw(const std::vector<const Look*>& looks,
-                                      const std::vector<Raster>& rasters) {
-  Jobs jobs;
+/// Looks being drawn, with all that their drawing needs until it is done.
+struct Rasteriser::Drawing {
+  std::vector<const Look*> looks;
+  std::vector<Raster> rasters;
   std::vector<Silhouette> silhouettes;
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    const Look& look = *looks[i];
-    if (rasters[i].isEmpty()) continue;
+  Jobs jobs;
+  Workers::Job job;
+};
+
+Rasteriser::~Rasteriser() {
+  if (!drawing_) return;
+  try {
+    finishDrawing();
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): nobody is left to tell
+  }
+}
+
+void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters) {
+  if (drawing_) finishDrawing();
+  drawing_ = std::make_unique<Drawing>(Drawing{std::move(looks), std::move(rasters)});
+  Drawing& drawing = *drawing_;
+  for (std::size_t i = 0; i < drawing.looks.size(); ++i) {
+    const Look& look = *drawing.looks[i];
+    const Raster& raster = drawing.rasters[i];
+    if (raster.isEmpty()) continue;
     if (!look.glow) {
-      addBands(jobs, look, rasters[i], threads_, pictures_);
+      addBands(drawing.jobs, look, raster, threads_, pictures_);
       continue;
     }
     for (const PlacedPicture& placed : look.pictures) {
       // Measured already, so this only looks it up.
-      const Silhouette silhouette(placed, i, rasters[i], pictures_.inkOf(placed));
-      if (!silhouette.coverage.empty()) silhouettes.push_back(silhouette);
+      const Silhouette silhouette(placed, i, raster, pictures_.inkOf(placed));
+      if (!silhouette.coverage.empty()) drawing.silhouettes.push_back(silhouette);
     }
   }
-  for (Silhouette& silhouette : silhouettes) {
-    jobs.add([&] { silhouette.draw(rasters[silhouette.look], pictures_); });
+  for (Silhouette& silhouette : drawing.silhouettes) {
+    drawing.jobs.add([&] { silhouette.draw(drawing.rasters[silhouette.look], pictures_); });
   }
-  jobs.run(workers_);
+  drawing.job = [&drawing](std::size_t i) { drawing.jobs.jobs[i](); };
+  workers_.begin(drawing.jobs.jobs.size(), drawing.job);
+}
 
+std::vector<Outline> Rasteriser::finishDrawing() {
+  const std::unique_ptr<Drawing> drawing = std::move(drawing_);
+  workers_.finish();
+  const std::vector<const Look*>& looks = drawing->looks;
+  const std::vector<Raster>& rasters = drawing->rasters;
+  const std::vector<Silhouette>& silhouettes = drawing->silhouettes;
   for (std::size_t i = 0; i < looks.size(); ++i) {
     if (!looks[i]->glow || rasters[i].isEmpty()) continue;
     const Raster& raster = rasters[i];

@@ -52,18 +52,27 @@ class Rasteriser {
   /// Where each look draws, as far as it lies within `reach` of its anchor: the rasters to
   /// draw on, without their pixels. Throws a SceneError for a picture that librsvg refuses.
   std::vector<Raster> measure(const std::vector<const Look*>& looks, const Rect& reach);
-  /// Draws the looks on the pixels given to the rasters that `measure` has made for them, and
-  /// returns their outlines.
-  std::vector<Outline> draw(const std::vector<const Look*>& looks,
-                            const std::vector<Raster>& rasters);
+  Rasteriser(const Rasteriser&) = delete;
+  Rasteriser& operator=(const Rasteriser&) = delete;
+  ~Rasteriser();
+
+  /// Starts drawing the looks on the pixels given to the rasters that `measure` has made for
+  /// them, on the other threads, and returns at once. The looks must stay as they are, and their
+  /// pixels untouched, until `finishDrawing`.
+  void beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters);
+  /// Joins in until the drawing begun last is done, and returns the outlines of its looks.
+  std::vector<Outline> finishDrawing();
 
  private:
+  struct Drawing;
+
   /// Where each picture of each look draws.
   std::vector<std::vector<Rect>> inksOf(const std::vector<const Look*>& looks);
 
   std::size_t threads_;  ///< This one and the workers.
   Workers workers_;
   ParsedPictures pictures_;
+  std::unique_ptr<Drawing> drawing_;  ///< Under way.
 };
 
 }  // namespace lockmere

@@ -15,7 +15,12 @@ Workers::~Workers() {
   wake_.notify_all();
 }
 
-void Workers::forEach(std::size_t count, const Job& job, const std::function<void()>& ownWork) {
+void Workers::forEach(std::size_t count, const Job& job) {
+  begin(count, job);
+  finish();
+}
+
+void Workers::begin(std::size_t count, const Job& job) {
   {
     const std::scoped_lock lock(mutex_);
     job_ = &job;
@@ -26,12 +31,9 @@ void Workers::forEach(std::size_t count, const Job& job, const std::function<voi
     ++batch_;
   }
   wake_.notify_all();
-  try {
-    if (ownWork) ownWork();
-  } catch (...) {
-    const std::scoped_lock lock(mutex_);
-    if (!failure_) failure_ = std::current_exception();
-  }
+}
+
+void Workers::finish() {
   takeJobs();
   std::unique_lock lock(mutex_);
   done_.wait(lock, [&] { return busy_ == 0; });

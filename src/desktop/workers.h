@@ -23,9 +23,14 @@ class Workers {
   /// The helpers and the thread that hands them work.
   std::size_t threads() const { return helpers_.size() + 1; }
 
-  /// Calls `job` with each number below `count`, on the helpers and on this thread, which first
-  /// does `ownWork` alone. Returns when all is done, throwing what the first failing job threw.
-  void forEach(std::size_t count, const Job& job, const std::function<void()>& ownWork = {});
+  /// Calls `job` with each number below `count`, on the helpers and on this thread. Returns when
+  /// all is done, throwing what the first failing job threw.
+  void forEach(std::size_t count, const Job& job);
+  /// Starts the same on the helpers alone, and returns at once: `job` must live until `finish`,
+  /// which is to come before any other batch.
+  void begin(std::size_t count, const Job& job);
+  /// Joins in what is left of the batch begun last, as `forEach` does.
+  void finish();
 
  private:
   void serve(const std::stop_token& stop);
