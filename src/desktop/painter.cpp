@@ -82,10 +82,11 @@ void Painter::compose(const DisplayList& list, bool fits) {
   const auto ready = static_cast<std::size_t>(
       std::ranges::find_if(list, [&](const Sprite& sprite) { return !isReady(sprite); }) -
       list.begin());
-  const bool waits = ready < stillReach(change, same);
+  const StillWay way = chooseStillWay(change, sprites, same, changes);
+  const bool waits = ready < std::max(way.held, same);
   if (waits) finishDrawing();
   SDL_SetRenderTarget(&renderer_, still_.get());
-  const std::size_t held = updateStill(change, sprites, same, changes);
+  const std::size_t held = updateStill(way, sprites, same);
   SDL_SetRenderTarget(&renderer_, screen_.get());
   copy(still_.get(), changes);
   const std::size_t composed = waits ? held : ready;
@@ -97,28 +98,16 @@ void Painter::compose(const DisplayList& list, bool fits) {
   SDL_RenderFlush(&renderer_);
 }
 
-std::size_t Painter::stillReach(const ListChange& change, std::size_t same) const {
-  std::size_t reach = same;
-  for (std::size_t i = 0; i < stillSprites_; ++i) {
-    if (change.stayedAt[i] != ListChange::gone) reach = std::max(reach, change.stayedAt[i] + 1);
-  }
-  return reach;
-}
-
 bool Painter::isReady(const Sprite& sprite) const {
   return cache_.at(sprite.look).isReady;
 }
 
-std::size_t Painter::updateStill(const ListChange& change, std::span<const Sprite> sprites,
-                                 std::size_t same, const Region& changes) {
+Painter::StillWay Painter::chooseStillWay(const ListChange& change, std::span<const Sprite> sprites,
+                                          std::size_t same, const Region& changes) const {
   // The still may go on holding the sprites that have stayed, wherever they are now, or fall back
   // to those behind the first change. Either way, what it no longer holds must be drawn again,
   // and so must all in front of it where the screen changes: the way that draws less is taken.
-  struct Way {
-    std::size_t held = 0;
-    Region outdated;
-  };
-  Way stay;
+  StillWay stay;
   for (std::size_t i = 0; i < stillSprites_; ++i) {
     if (change.stayedAt[i] == ListChange::gone) {
       include(stay.outdated, placeOf(painted_[i]));
@@ -129,15 +118,19 @@ std::size_t Painter::updateStill(const ListChange& change, std::span<const Sprit
   for (std::size_t i = 0; i < stay.held; ++i) {
     if (change.hasCome[i]) include(stay.outdated, placeOf(sprites[i]));
   }
-  Way fallBack{std::min(same, stillSprites_), {}};
+  StillWay fallBack{std::min(same, stillSprites_), {}};
   for (const Sprite& sprite : std::span(painted_).first(stillSprites_).subspan(fallBack.held)) {
     include(fallBack.outdated, placeOf(sprite));
   }
-  const auto work = [&](const Way& way) {
+  const auto work = [&](const StillWay& way) {
     return pixelsIn(sprites.first(way.held), way.outdated) +
            pixelsIn(sprites.subspan(way.held), changes);
   };
-  const Way& way = work(fallBack) < work(stay) ? fallBack : stay;
+  return work(fallBack) < work(stay) ? fallBack : stay;
+}
+
+std::size_t Painter::updateStill(const StillWay& way, std::span<const Sprite> sprites,
+                                 std::size_t same) {
   copy(nullptr, way.outdated);
   drawOver(sprites.first(way.held), way.outdated);
   std::size_t held = way.held;

@@ -62,8 +62,6 @@ class Painter {
   void finishDrawing();
   void unlock();
   void compose(const DisplayList& list, bool fits);
-  /// The sprites that bringing the still up to date may draw.
-  std::size_t stillReach(const ListChange& change, std::size_t same) const;
   bool isReady(const Sprite& sprite) const;
   bool fitLayers();
   std::optional<Blit> blitOf(const Sprite& sprite) const;
@@ -72,10 +70,17 @@ class Painter {
   SDL_Rect placeOf(const Sprite& sprite) const;
   /// How many pixels drawing the sprites within the region takes.
   double pixelsIn(std::span<const Sprite> sprites, const Region& region) const;
-  /// Brings the still, the present render target, up to date with a frame whose first `same`
-  /// sprites are those of the last, and returns how many sprites it holds.
-  std::size_t updateStill(const ListChange& change, std::span<const Sprite> sprites,
-                          std::size_t same, const Region& changes);
+  /// How the still is to be brought up to date with a frame whose first `same` sprites are those
+  /// of the last: it is to hold the first `held` sprites, and be drawn again where outdated.
+  struct StillWay {
+    std::size_t held = 0;
+    Region outdated;
+  };
+  StillWay chooseStillWay(const ListChange& change, std::span<const Sprite> sprites,
+                          std::size_t same, const Region& changes) const;
+  /// Brings the still, the present render target, up to date that way, and then takes in all
+  /// sprites behind the first change. Returns how many sprites it holds.
+  std::size_t updateStill(const StillWay& way, std::span<const Sprite> sprites, std::size_t same);
   /// Fills a region of the render target with `under`, or with the ground if null.
   void copy(SDL_Texture* under, const Region& region);
   /// Draws the sprites within a region of the render target.
