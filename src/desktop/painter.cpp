@@ -142,11 +142,7 @@ std::size_t Painter::updateStill(const StillWay& way, std::span<const Sprite> sp
     for (const Sprite& sprite : std::span(painted_).subspan(same)) {
       include(inFront, placeOf(sprite));
     }
-    for (const SDL_Rect& rect : inFront) {
-      for (const Sprite& sprite : sprites.subspan(held, same - held)) {
-        if (const auto blit = blitOf(sprite)) draw(*blit, rect, sprite.alpha);
-      }
-    }
+    drawOver(sprites.subspan(held, same - held), inFront);
     for (const SDL_Rect& rect : outside(inFront, {0, 0, layerSize_.x, layerSize_.y})) {
       SDL_RenderCopy(&renderer_, screen_.get(), &rect, &rect);
     }

@@ -60,7 +60,9 @@ class Painter {
   void startDrawing(const DisplayList& list);
   /// Waits until they are drawn.
   void finishDrawing();
+  /// Hands the textures of the looks that were being drawn back to the renderer.
   void unlock();
+  /// Composes the frame on the screen, over the last one if the layers still fit.
   void compose(const DisplayList& list, bool fits);
   bool isReady(const Sprite& sprite) const;
   bool fitLayers();
@@ -88,7 +90,6 @@ class Painter {
   void evict();
 
   SDL_Renderer& renderer_;
-  Rasteriser rasteriser_;
   std::unordered_map<Look, Texture, LookHash> cache_;
   DisplayList painted_;
   bool isShown_ = false;
@@ -102,6 +103,8 @@ class Painter {
   Owned<SDL_Texture, SDL_DestroyTexture> still_;
   std::size_t stillSprites_ = 0;
   std::vector<Texture*> drawing_;  ///< Of the looks being drawn.
+  /// Last, so that it is gone, and has finished any drawing, before the textures it draws on.
+  Rasteriser rasteriser_;
 };
 
 }  // namespace lockmere
