@@ -7,7 +7,7 @@
 namespace lockmere {
 
 void shareFewHeaps() {
-  constexpr int heaps = 2;
+  constexpr int heaps = 10;  // Eight threads draw, the main one among them; two are for the rest.
   mallopt(M_ARENA_MAX, heaps);
 }
 

@@ -2,9 +2,10 @@
 
 namespace lockmere {
 
-/// Lets all threads of the program share a few heaps. Each thread that draws, ours and the
-/// graphics driver's, would otherwise get one of its own, which keeps the free pages of its busiest
-/// moment for good. To be called first thing, before there are threads.
+/// Lets the threads of the program share a few heaps: about one for each of ours that draws, for
+/// threads that draw at once and share a heap wait for each other; but not one for each thread of
+/// the graphics driver too, since a heap keeps the free pages of its busiest moment. To be called
+/// first thing, before there are threads.
 void shareFewHeaps();
 
 /// Gives the heaps' unused memory back to the system once there is much of it. Memory that comes

@@ -104,29 +104,51 @@ bool Painter::isReady(const Sprite& sprite) const {
 
 Painter::StillWay Painter::chooseStillWay(const ListChange& change, std::span<const Sprite> sprites,
                                           std::size_t same, const Region& changes) const {
-  // The still may go on holding the sprites that have stayed, wherever they are now, or fall back
-  // to those behind the first change. Either way, what it no longer holds must be drawn again,
-  // and so must all in front of it where the screen changes: the way that draws less is taken.
-  StillWay stay;
+  // The still may come to hold the first few sprites of the frame, however many. Where it shows a
+  // sprite that is not among them, or lacks one that is, it must be drawn again; and all sprites in
+  // front of it must be drawn again where the screen changes. The number that draws least is taken.
+  std::vector<std::size_t> stillAt(sprites.size(), ListChange::gone);  // Where each was in it.
   for (std::size_t i = 0; i < stillSprites_; ++i) {
-    if (change.stayedAt[i] == ListChange::gone) {
-      include(stay.outdated, placeOf(painted_[i]));
-    } else {
-      stay.held = change.stayedAt[i] + 1;
+    if (change.stayedAt[i] != ListChange::gone) stillAt[change.stayedAt[i]] = i;
+  }
+  const auto holding = [&](std::size_t held) {
+    StillWay way{held, {}};
+    for (std::size_t i = 0; i < stillSprites_; ++i) {
+      if (change.stayedAt[i] >= held) include(way.outdated, placeOf(painted_[i]));
     }
-  }
-  for (std::size_t i = 0; i < stay.held; ++i) {
-    if (change.hasCome[i]) include(stay.outdated, placeOf(sprites[i]));
-  }
-  StillWay fallBack{std::min(same, stillSprites_), {}};
-  for (const Sprite& sprite : std::span(painted_).first(stillSprites_).subspan(fallBack.held)) {
-    include(fallBack.outdated, placeOf(sprite));
-  }
+    for (std::size_t i = 0; i < held; ++i) {
+      if (stillAt[i] == ListChange::gone) include(way.outdated, placeOf(sprites[i]));
+    }
+    return way;
+  };
   const auto work = [&](const StillWay& way) {
     return pixelsIn(sprites.first(way.held), way.outdated) +
            pixelsIn(sprites.subspan(way.held), changes);
   };
-  return work(fallBack) < work(stay) ? fallBack : stay;
+
+  // Worth weighing: as many as are the same as before; all up to the last that it holds now,
+  // wherever they have gone; and all up to each run of sprites that have come, so that these stay
+  // in front of it.
+  std::vector<std::size_t> candidates{std::min(same, stillSprites_)};
+  for (std::size_t i = stillSprites_; i-- > 0;) {
+    if (change.stayedAt[i] == ListChange::gone) continue;
+    candidates.push_back(change.stayedAt[i] + 1);
+    break;
+  }
+  for (std::size_t i = 0; i < candidates.back(); ++i) {
+    if (change.hasCome[i] && (i == 0 || !change.hasCome[i - 1])) candidates.push_back(i);
+  }
+  StillWay best = holding(candidates.front());
+  double least = work(best);
+  for (const std::size_t held : std::span(candidates).subspan(1)) {
+    StillWay way = holding(held);
+    const double pixels = work(way);
+    if (pixels < least || (pixels == least && held > best.held)) {
+      least = pixels;
+      best = std::move(way);
+    }
+  }
+  return best;
 }
 
 std::size_t Painter::updateStill(const StillWay& way, std::span<const Sprite> sprites,
