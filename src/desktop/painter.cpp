@@ -93,6 +93,12 @@ void Painter::compose(const DisplayList& list, bool fits) {
   drawOver(sprites.first(composed).subspan(held), changes);
   finishDrawing();
   drawOver(sprites.subspan(composed), changes);
+  if (outside(changes, whole()).empty()) {
+    // All of the screen is new, and so it is just what the still would hold with every sprite.
+    SDL_SetRenderTarget(&renderer_, still_.get());
+    SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
+    stillSprites_ = list.size();
+  }
   SDL_SetRenderTarget(&renderer_, nullptr);
   SDL_RenderCopy(&renderer_, screen_.get(), nullptr, nullptr);
   SDL_RenderFlush(&renderer_);
@@ -165,7 +171,7 @@ std::size_t Painter::updateStill(const StillWay& way, std::span<const Sprite> sp
       include(inFront, placeOf(sprite));
     }
     drawOver(sprites.subspan(held, same - held), inFront);
-    for (const SDL_Rect& rect : outside(inFront, {0, 0, layerSize_.x, layerSize_.y})) {
+    for (const SDL_Rect& rect : outside(inFront, whole())) {
       SDL_RenderCopy(&renderer_, screen_.get(), &rect, &rect);
     }
     held = same;

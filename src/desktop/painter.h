@@ -53,6 +53,7 @@ class Painter {
   using Region = std::vector<SDL_Rect>;
 
   static void include(Region& region, SDL_Rect rect);
+  SDL_Rect whole() const { return {0, 0, layerSize_.x, layerSize_.y}; }
   /// What is left of `whole` without `region`.
   static Region outside(const Region& region, const SDL_Rect& whole);
 
