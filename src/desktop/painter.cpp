@@ -16,6 +16,34 @@ constexpr double cachedScreens = 4;
 /// A region of more rectangles than this is taken as the one rectangle around them.
 constexpr std::size_t mostRectangles = 12;
 
+/// Rectangles smaller than this, in pixels, are not worth cutting where a sprite hides others.
+constexpr int smallestHidden = 16'384;
+/// A rectangle is cut up this often at most, each time where one sprite hides others.
+constexpr int mostCuts = 2;
+
+/// The largest rectangle of a raster that is wholly opaque, as far as its strips tell.
+SDL_Rect largestSolid(const Outline& outline) {
+  SDL_Rect largest{};
+  for (auto first = outline.begin(); first != outline.end(); ++first) {
+    int left = first->solidLeft;
+    int right = first->solidRight;
+    for (auto last = first; last != outline.end() && left < right; ++last) {
+      if (last != first && last->top != std::prev(last)->top + std::prev(last)->height) break;
+      left = std::max(left, last->solidLeft);
+      right = std::min(right, last->solidRight);
+      const int height = last->top + last->height - first->top;
+      if (right > left && (right - left) * height > largest.w * largest.h) {
+        largest = {left, first->top, right - left, height};
+      }
+    }
+  }
+  return largest;
+}
+
+int areaOf(const SDL_Rect& rect) {
+  return rect.w * rect.h;
+}
+
 SDL_Rect pixelsOf(const Rect& rect) {
   return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
           static_cast<int>(rect.height)};
@@ -264,7 +292,10 @@ void Painter::finishDrawing() {
   if (drawing_.empty()) return;
   try {
     std::vector<Outline> outlines = rasteriser_.finishDrawing();
-    for (std::size_t i = 0; i < drawing_.size(); ++i) drawing_[i]->outline = std::move(outlines[i]);
+    for (std::size_t i = 0; i < drawing_.size(); ++i) {
+      drawing_[i]->outline = std::move(outlines[i]);
+      drawing_[i]->solid = largestSolid(drawing_[i]->outline);
+    }
   } catch (...) {
     unlock();
     throw;
@@ -289,17 +320,25 @@ std::optional<Painter::Blit> Painter::blitOf(const Sprite& sprite) const {
   const Rect seen = sprite.window.overlap(screen).overlap(
       {corner.x, corner.y, entry.rect.width, entry.rect.height});
   if (!entry.texture || seen.isEmpty()) return std::nullopt;
-  const Blit blit{entry.texture.get(), &entry.outline,
-                  pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height}),
-                  pixelsOf(seen)};
+  Blit blit{entry.texture.get(),
+            &entry.outline,
+            pixelsOf({seen.x - corner.x, seen.y - corner.y, seen.width, seen.height}),
+            pixelsOf(seen),
+            sprite.alpha,
+            {}};
   if (SDL_RectEmpty(&blit.to)) return std::nullopt;
+  if (entry.isReady && std::lround(255 * sprite.alpha) == 255) {
+    const SDL_Rect solid{static_cast<int>(corner.x) + entry.solid.x,
+                         static_cast<int>(corner.y) + entry.solid.y, entry.solid.w, entry.solid.h};
+    SDL_IntersectRect(&solid, &blit.to, &blit.hides);
+  }
   return blit;
 }
 
-void Painter::draw(const Blit& blit, const SDL_Rect& within, double alpha) {
+void Painter::draw(const Blit& blit, const SDL_Rect& within) {
   SDL_Rect seen;
   if (!SDL_IntersectRect(&blit.to, &within, &seen)) return;
-  const auto opacity = static_cast<Uint8>(std::lround(255 * alpha));
+  const auto opacity = static_cast<Uint8>(std::lround(255 * blit.alpha));
   SDL_SetTextureAlphaMod(blit.texture, opacity);
   // From the texture to the screen.
   const int right = blit.to.x - blit.from.x;
@@ -390,11 +429,42 @@ void Painter::copy(SDL_Texture* under, const Region& region) {
 }
 
 void Painter::drawOver(std::span<const Sprite> sprites, const Region& region) {
-  for (const SDL_Rect& rect : region) {
-    for (const Sprite& sprite : sprites) {
-      if (const auto blit = blitOf(sprite)) draw(*blit, rect, sprite.alpha);
+  if (region.empty()) return;
+  std::vector<Blit> blits;
+  for (const Sprite& sprite : sprites) {
+    if (const auto blit = blitOf(sprite)) blits.push_back(*blit);
+  }
+  for (const SDL_Rect& rect : region) drawWithin(blits, rect, mostCuts);
+}
+
+void Painter::drawWithin(std::span<const Blit> blits, const SDL_Rect& rect, int cuts) {
+  // Where a sprite hides much of the rectangle, what lies behind it there is passed over: the
+  // sprite that hides the most drawing is taken, and the rest of the rectangle is cut up anew.
+  std::size_t hider = 0;
+  SDL_Rect hidden{};
+  double passedOver = smallestHidden;
+  const int area = areaOf(rect);
+  for (std::size_t i = 1; cuts > 0 && area >= smallestHidden && i < blits.size(); ++i) {
+    SDL_Rect inner;
+    if (!SDL_IntersectRect(&blits[i].hides, &rect, &inner)) continue;
+    if (areaOf(inner) < std::max(smallestHidden, area / 4)) continue;
+    double behind = 0;
+    for (const Blit& blit : blits.first(i)) {
+      SDL_Rect common;
+      if (SDL_IntersectRect(&blit.to, &inner, &common)) behind += areaOf(common);
+    }
+    if (behind > passedOver) {
+      passedOver = behind;
+      hider = i;
+      hidden = inner;
     }
   }
+  if (hider == 0) {
+    for (const Blit& blit : blits) draw(blit, rect);
+    return;
+  }
+  for (const Blit& blit : blits.subspan(hider)) draw(blit, hidden);
+  for (const SDL_Rect& piece : outside({hidden}, rect)) drawWithin(blits, piece, cuts - 1);
 }
 
 void Painter::evict() {

@@ -36,6 +36,7 @@ class Painter {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
     Rect rect;  ///< From the anchor.
     Outline outline;
+    SDL_Rect solid{};     ///< The largest rectangle of it that is wholly opaque, from its corner.
     bool isReady = true;  ///< Not while its look is being drawn.
     long lastFrame = 0;
   };
@@ -48,6 +49,8 @@ class Painter {
     const Outline* outline;
     SDL_Rect from;
     SDL_Rect to;
+    double alpha;
+    SDL_Rect hides;  ///< Where it hides all behind it.
   };
   /// Some pixels of the screen, as a few rectangles.
   using Region = std::vector<SDL_Rect>;
@@ -68,7 +71,10 @@ class Painter {
   bool isReady(const Sprite& sprite) const;
   bool fitLayers();
   std::optional<Blit> blitOf(const Sprite& sprite) const;
-  void draw(const Blit& blit, const SDL_Rect& within, double alpha);
+  void draw(const Blit& blit, const SDL_Rect& within);
+  /// Draws sprites within a rectangle of the render target, passing over those that another
+  /// hides, `cuts` times over.
+  void drawWithin(std::span<const Blit> blits, const SDL_Rect& rect, int cuts);
   /// Where a sprite is seen, if anywhere.
   SDL_Rect placeOf(const Sprite& sprite) const;
   /// How many pixels drawing the sprites within the region takes.
