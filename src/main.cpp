@@ -51,7 +51,7 @@ class Application : private InputListener {
     while (!window_.hasExited()) {
       present();
       SDL_Event event;
-      bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
+      bool hasEvent = nextEvent(event);
       catchUp();
       for (; hasEvent; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
     }
@@ -62,11 +62,28 @@ class Application : private InputListener {
 
   void present() {
     try {
-      window_.present({&game_->director().root(), &ads_.overlay().root()});
+      if (window_.present({&game_->director().root(), &ads_.overlay().root()})) {
+        mayDrawAhead_ = true;
+      }
     } catch (const SceneError& error) {
       report(error.what());
     }
     window_.showHandCursor(game_->director().showsHandCursor() || ads_.overlay().showsHandCursor());
+  }
+
+  /// Waits for an event until the next frame is due. Meanwhile, a little at a time, the window
+  /// draws what the game has parked beyond the screen, such as panels that a tap may open.
+  bool nextEvent(SDL_Event& event) {
+    while (mayDrawAhead_ && millisecondsToSleep() != 0) {
+      if (SDL_PollEvent(&event) != 0) return true;
+      try {
+        mayDrawAhead_ = window_.drawAhead({&game_->director().root(), &ads_.overlay().root()});
+      } catch (const SceneError& error) {
+        report(error.what());
+        mayDrawAhead_ = false;
+      }
+    }
+    return SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
   }
 
   int millisecondsToSleep() const {
@@ -119,6 +136,7 @@ class Application : private InputListener {
   SeededChance chance_;
   std::unique_ptr<Lockmere> game_;
   InputReader input_{*this};
+  bool mayDrawAhead_ = false;  ///< Until all is drawn that is parked beyond the screen.
   WallClock::time_point start_ = WallClock::now();
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "clip/display_list.h"
 #include "desktop/canvas.h"
 #include "desktop/owned.h"
 #include "mechanics/glows.h"
@@ -157,6 +158,56 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
     }
     EXPECT_EQ(differing, 0) << step;
   }
+}
+
+/// A panel parked below the screen, which the game awaits, and one that it does not.
+const char* const parkedPanels = R"(
+    clip "panel" {
+      at = { 0, 720 }, mask = { 0, 0, 1280, 720 },
+      draw [[<rect x="200" y="100" width="800" height="500" rx="30" fill="#c84"/>]],
+      clip { at = { 600.4, 350.6 }, scale = 1.5, draw [[<circle r="80" fill="#8c4" fill-opacity=".6"/>]] },
+    },
+    clip "other" { at = { 0, 720 }, mask = { 0, 0, 1280, 720 }, draw [[<rect width="90" height="90" fill="#fff"/>]] })";
+
+TEST(PainterTest, WhatIsAwaitedBeyondTheScreenLooksAheadAsItWillWhenShown) {
+  const Clip root(onGround("#246", parkedPanels));
+  root["panel"].setAwaited(true);
+  std::vector<Look> ahead;
+  displayParked(root, 1366, 768, ahead);
+  DisplayList list;
+  display(root, 1366, 768, list);
+  EXPECT_EQ(list.size(), 1U) << "the ground alone is seen";
+
+  root["panel"].moveTo({0, 0});
+  root["other"].moveTo({0, 0});
+  list.clear();
+  display(root, 1366, 768, list);
+  ASSERT_EQ(list.size(), 4U);
+  ASSERT_EQ(ahead.size(), 2U) << "only what is awaited";
+  EXPECT_EQ(ahead[0], list[1].look);
+  EXPECT_EQ(ahead[1], list[2].look);
+  ahead.clear();
+  displayParked(root, 1366, 768, ahead);
+  EXPECT_TRUE(ahead.empty()) << "what is shown is no longer parked";
+}
+
+TEST(PainterTest, WhatIsDrawnAheadIsPaintedAsIfDrawnWhenShown) {
+  const Clip root(onGround("#246", parkedPanels));
+  root["panel"].setAwaited(true);
+  Canvas canvas(1280, 720);
+  canvas.paint(root);
+  while (canvas.drawAhead(root)) {
+  }
+  root["panel"].moveTo({0, 0});
+  canvas.paint(root);
+  Canvas afresh(1280, 720);
+  afresh.paint(root);
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) differing += canvas.colourAt(x, y) != afresh.colourAt(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(canvas.colourAt(640, 150), 0xcc8844U);
 }
 
 TEST(PainterTest, AGlowThatNothingCastsIsPaintedAsNothing) {

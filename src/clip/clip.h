@@ -122,6 +122,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setGlow(std::optional<Glow> glow) { glow_ = glow; }
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  /// The game may soon show it: while it is parked beyond the display, it is drawn ahead.
+  bool isAwaited() const { return awaited_; }
+  void setAwaited(bool awaited) { awaited_ = awaited; }
 
   /// Calls `visitor(layer, content)` for each picture and child present, from the back to the
   /// front.
@@ -182,6 +185,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<Glow> glow_;
   std::string text_;
   std::shared_ptr<const Picture> lettering_;
+  bool awaited_ = false;
 
   std::vector<std::pair<Pointer, Handler>> wiring_;
   bool handCursor_ = false;

@@ -65,12 +65,52 @@ void collect(const Clip& clip, const View& view, double pixelsPerUnit, DisplayLi
   });
 }
 
+void collectParked(const Clip& clip, const View& view, const Rect& display, double pixelsPerUnit,
+                   std::vector<Look>& looks) {
+  if (!clip.isVisible() || view.alpha <= 0) return;
+  if (const auto& mask = clip.definition().mask; mask && clip.isAwaited()) {
+    View shown = view;
+    shown.window = snapped(view.shape(*mask), view.anchor);
+    if (shown.window.overlap(display).isEmpty()) {
+      DisplayList list;
+      collect(clip, shown, pixelsPerUnit, list);
+      for (Sprite& sprite : list) looks.push_back(std::move(sprite.look));
+      return;
+    }
+  }
+  if (view.window.isEmpty()) return;
+  clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
+    if constexpr (std::is_same_v<Content, Clip>) {
+      collectParked(content, viewOf(content, layer, view), display, pixelsPerUnit, looks);
+    }
+  });
+}
+
+/// How the design area is stretched to a display.
+struct Stretch {
+  Transform shape;
+  Rect display;
+
+  Stretch(int width, int height)
+      : shape{.a = width / designArea.width, .d = height / designArea.height},
+        display(snapped(shape(designArea), {})) {}
+
+  View view(const Clip& root) const {
+    return viewOf(root, Layer{}, {.shape = shape, .window = display});
+  }
+  double pixelsPerUnit() const { return (shape.a + shape.d) / 2; }
+};
+
 }  // namespace
 
 void display(const Clip& root, int width, int height, DisplayList& list) {
-  const Transform stretch{.a = width / designArea.width, .d = height / designArea.height};
-  const View screen{.shape = stretch, .window = snapped(stretch(designArea), {})};
-  collect(root, viewOf(root, Layer{}, screen), (stretch.a + stretch.d) / 2, list);
+  const Stretch stretch(width, height);
+  collect(root, stretch.view(root), stretch.pixelsPerUnit(), list);
+}
+
+void displayParked(const Clip& root, int width, int height, std::vector<Look>& looks) {
+  const Stretch stretch(width, height);
+  collectParked(root, stretch.view(root), stretch.display, stretch.pixelsPerUnit(), looks);
 }
 
 }  // namespace lockmere

@@ -40,4 +40,8 @@ using DisplayList = std::vector<Sprite>;
 /// Adds a tree of clips to a list, with the design area stretched to a display of the given size.
 void display(const Clip& root, int width, int height, DisplayList& list);
 
+/// Adds the looks of what is awaited but parked beyond the display, as they will be seen once it is
+/// moved on: of each awaited clip whose own mask lies wholly beyond it.
+void displayParked(const Clip& root, int width, int height, std::vector<Look>& looks);
+
 }  // namespace lockmere

@@ -20,6 +20,12 @@ bool Canvas::paint(const Clip& root) {
   return painter_.paint(std::move(list));
 }
 
+bool Canvas::drawAhead(const Clip& root) {
+  std::vector<Look> looks;
+  displayParked(root, surface_->w, surface_->h, looks);
+  return painter_.drawAhead(looks);
+}
+
 std::uint32_t Canvas::colourAt(int x, int y) const {
   return static_cast<const std::uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x] &
          0xffffff;

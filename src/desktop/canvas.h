@@ -15,6 +15,9 @@ class Canvas {
   Painter& painter() { return painter_; }
   /// Paints a tree of clips. Returns false if the picture is as it was.
   bool paint(const Clip& root);
+  /// Draws some of what the tree holds parked beyond the screen, with a frame's worth of work.
+  /// Returns whether any is left to draw.
+  bool drawAhead(const Clip& root);
 
   /// 0xRRGGBB
   std::uint32_t colourAt(int x, int y) const;

@@ -11,8 +11,13 @@
 namespace lockmere {
 namespace {
 
-/// The cache holds this many screens' worth of pixels, or what the present frame needs if more.
+/// The cache holds this many screens' worth of pixels, or what the present frame needs and what is
+/// drawn ahead if more.
 constexpr double cachedScreens = 4;
+/// Looks drawn ahead are kept up to this many screens' worth of pixels.
+constexpr double aheadScreens = 4;
+/// A call to draw ahead takes on at most this many looks.
+constexpr std::size_t aheadAtOnce = 8;
 /// A region of more rectangles than this is taken as the one rectangle around them.
 constexpr std::size_t mostRectangles = 12;
 
@@ -254,6 +259,35 @@ void Painter::startDrawing(const DisplayList& list) {
     entry->second.lastFrame = frame_;
     if (isNew) missing.push_back(&entry->first);
   }
+  startDrawing(std::move(missing));
+}
+
+bool Painter::drawAhead(const std::vector<Look>& looks) {
+  ++ahead_;
+  const double most = aheadScreens * size().x * size().y;
+  double kept = 0;
+  std::vector<const Look*> missing;
+  bool isLeft = false;
+  for (const Look& look : looks) {
+    if (const auto found = cache_.find(look); found != cache_.end()) {
+      if (found->second.lastAhead == ahead_) continue;
+      found->second.lastAhead = ahead_;
+      kept += found->second.rect.width * found->second.rect.height;
+    } else if (missing.size() < aheadAtOnce && kept < most) {
+      const auto entry = cache_.try_emplace(look).first;
+      entry->second.lastAhead = ahead_;
+      missing.push_back(&entry->first);
+    } else {
+      isLeft = isLeft || kept < most;
+    }
+  }
+  if (missing.empty()) return false;
+  startDrawing(std::move(missing));
+  finishDrawing();
+  return isLeft;
+}
+
+void Painter::startDrawing(std::vector<const Look*> missing) {
   if (missing.empty()) return;
   const double width = size().x;
   const double height = size().y;
@@ -473,7 +507,9 @@ void Painter::evict() {
   std::vector<decltype(cache_)::iterator> unused;
   for (auto entry = cache_.begin(); entry != cache_.end(); ++entry) {
     excess += areaOf(entry->second);
-    if (entry->second.lastFrame != frame_) unused.push_back(entry);
+    if (entry->second.lastFrame != frame_ && entry->second.lastAhead != ahead_) {
+      unused.push_back(entry);
+    }
   }
   if (excess <= 0) return;
 

@@ -26,6 +26,10 @@ class Painter {
   SDL_Point size() const;
   /// Paints a frame, unless it would equal the last one on the screen. Returns whether it has.
   bool paint(DisplayList list);
+  /// Draws, with a frame's worth of work, some of the looks that are not shown yet but may soon
+  /// be, so that they need no drawing then. They are kept as long as they are asked for, up to a
+  /// few screens' worth. Returns whether any are left to draw.
+  bool drawAhead(const std::vector<Look>& looks);
   /// The last frame is no longer on the screen.
   void invalidate() { isShown_ = false; }
   /// Drops every texture, as when the renderer has lost them.
@@ -39,6 +43,7 @@ class Painter {
     SDL_Rect solid{};     ///< The largest rectangle of it that is wholly opaque, from its corner.
     bool isReady = true;  ///< Not while its look is being drawn.
     long lastFrame = 0;
+    long lastAhead = 0;  ///< The last call to draw ahead that asked for it.
   };
   struct LookHash {
     std::size_t operator()(const Look& look) const;
@@ -62,6 +67,8 @@ class Painter {
 
   /// Starts drawing the looks that the list shows for the first time.
   void startDrawing(const DisplayList& list);
+  /// Starts drawing looks that are not in the cache yet.
+  void startDrawing(std::vector<const Look*> missing);
   /// Waits until they are drawn.
   void finishDrawing();
   /// Hands the textures of the looks that were being drawn back to the renderer.
@@ -101,6 +108,7 @@ class Painter {
   DisplayList painted_;
   bool isShown_ = false;
   long frame_ = 0;
+  long ahead_ = 0;  ///< Calls to draw ahead.
 
   SDL_Point layerSize_{};
   /// The last frame, composed again only where it changes.

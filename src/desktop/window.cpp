@@ -93,11 +93,20 @@ Point Window::size() const {
   return {static_cast<double>(size.x), static_cast<double>(size.y)};
 }
 
-void Window::present(std::initializer_list<const Clip*> roots) {
+bool Window::present(std::initializer_list<const Clip*> roots) {
   const SDL_Point pixels = painter_.size();
   DisplayList list;
   for (const Clip* root : roots) display(*root, pixels.x, pixels.y, list);
-  if (painter_.paint(std::move(list))) SDL_RenderPresent(renderer_.get());
+  if (!painter_.paint(std::move(list))) return false;
+  SDL_RenderPresent(renderer_.get());
+  return true;
+}
+
+bool Window::drawAhead(std::initializer_list<const Clip*> roots) {
+  const SDL_Point pixels = painter_.size();
+  std::vector<Look> looks;
+  for (const Clip* root : roots) displayParked(*root, pixels.x, pixels.y, looks);
+  return painter_.drawAhead(looks);
 }
 
 void Window::showHandCursor(bool shown) {

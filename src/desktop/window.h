@@ -26,8 +26,12 @@ class Window : public Device {
   /// The size that mouse positions refer to, which on a dense display is not that in pixels.
   Point size() const;
   Painter& painter() { return painter_; }
-  /// Shows trees of clips, one over the other, if they look different from last time.
-  void present(std::initializer_list<const Clip*> roots);
+  /// Shows trees of clips, one over the other, if they look different from last time. Returns
+  /// whether it has.
+  bool present(std::initializer_list<const Clip*> roots);
+  /// Draws some of what the trees hold parked beyond the screen, with a frame's worth of work.
+  /// Returns whether any is left to draw.
+  bool drawAhead(std::initializer_list<const Clip*> roots);
   void showHandCursor(bool shown);
 
  private:

@@ -22,11 +22,14 @@ class Level {
   Clip& clip() const { return clip_; }
   Agenda& agenda() const { return agenda_; }
 
-  /// A clip of the room, or else of the game page: a close-up, the bar, a blocker.
+  /// A clip of the room, or else of the game page: a close-up, the bar, a blocker. What holds it,
+  /// the level may soon show, and so it is awaited.
   Clip& operator[](Name path) const {
     const Name outermost = path.substr(0, path.find('.'));
-    const bool isOnPage = !clip_.find(outermost) && page_.find(outermost);
-    return isOnPage ? page_[path] : clip_[path];
+    Clip* const inRoom = clip_.find(outermost);
+    Clip* const onPage = inRoom ? nullptr : page_.find(outermost);
+    if (Clip* const holder = inRoom ? inRoom : onPage) holder->setAwaited(true);
+    return onPage ? page_[path] : clip_[path];
   }
 
   /// Gives the room itself its first frame's script, whose names may be the page's as well.

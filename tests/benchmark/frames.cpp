@@ -1,6 +1,7 @@
 // Times the frames of every walkthrough with the software renderer, against a yardstick Y: the time
 // that librsvg takes to draw one whole room at 1280x720. The speed of a shared machine drifts, so Y
-// is taken anew beside each level, and that level's times are counted in it.
+// is taken anew beside each level, and that level's times are counted in it. Between taps the game
+// may draw ahead for as long as the quickest player pauses.
 // usage: lockmere-benchmark YARDSTICK.svg WALKTHROUGH...
 
 #include <librsvg/rsvg.h>
@@ -55,6 +56,10 @@ double yardstick(const char* file) {
   return std::ranges::min(times);
 }
 
+/// A player looks at each new frame before tapping again: at the quickest for this long, in which
+/// the game draws ahead what it has parked beyond the screen, as it would between events.
+constexpr auto glance = 150ms;
+
 /// Plays a level with nothing cached. The step that leaves it is the next screen's entry, not a
 /// tap.
 Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
@@ -73,9 +78,16 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
     if (hasPainted && room == pilot.cockpit().game().host().bgClip())
       samples.push_back({milliseconds, line.place});
   };
+  const auto glanceAt = [&] {
+    const auto until = std::chrono::steady_clock::now() + glance;
+    while (std::chrono::steady_clock::now() < until &&
+           canvas.drawAhead(pilot.cockpit().game().director().root())) {
+    }
+  };
   for (const pilot::Line& line : script) {
     if (line.words[0] == "level") {
       time(timings.entries, line, [&] { pilot.obey(line); });
+      glanceAt();
       continue;
     }
     if (line.words[0] != "wait") {
@@ -85,6 +97,7 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
         pilot::Line where = line;
         if (++taps > 1) where.place += ", tap " + std::to_string(taps);
         time(timings.taps, where, tap);
+        glanceAt();
       });
       pilot.obey(line);
       pilot.hand().watchTaps({});

@@ -65,6 +65,9 @@ void measure(const std::filesystem::path& walkthroughs) {
       if (line.words[0] == "stage") stage = pilot::wholeNumberIn(line.words[1]);
       pilot.obey(line);
       show();
+      // The player pauses, and the game draws ahead all that it awaits.
+      while (window.drawAhead({&pilot.cockpit().game().director().root()})) {
+      }
     }
     const Resident now = resident();
     afterStage[stage] = now.mebibytes;
