@@ -63,7 +63,7 @@ class Application : private InputListener {
   void present() {
     try {
       if (window_.present({&game_->director().root(), &ads_.overlay().root()})) {
-        mayDrawAhead_ = true;
+        mayDrawAhead_ = mayRest_ = true;
       }
     } catch (const SceneError& error) {
       report(error.what());
@@ -72,7 +72,8 @@ class Application : private InputListener {
   }
 
   /// Waits for an event until the next frame is due. Meanwhile, a little at a time, the window
-  /// draws what the game has parked beyond the screen, such as panels that a tap may open.
+  /// draws what the game has parked beyond the screen, such as panels that a tap may open; and
+  /// once nothing moves, the heaps give back what they do not need.
   bool nextEvent(SDL_Event& event) {
     while (mayDrawAhead_ && millisecondsToSleep() != 0) {
       if (SDL_PollEvent(&event) != 0) return true;
@@ -82,6 +83,10 @@ class Application : private InputListener {
         report(error.what());
         mayDrawAhead_ = false;
       }
+    }
+    if (mayRest_ && !mayDrawAhead_ && !game_->director().quietFor()) {
+      giveBackSpareMemory();
+      mayRest_ = false;
     }
     return SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
   }
@@ -137,6 +142,7 @@ class Application : private InputListener {
   std::unique_ptr<Lockmere> game_;
   InputReader input_{*this};
   bool mayDrawAhead_ = false;  ///< Until all is drawn that is parked beyond the screen.
+  bool mayRest_ = false;       ///< Until spare memory is given back after a new frame.
   WallClock::time_point start_ = WallClock::now();
 };
 

@@ -10,6 +10,7 @@ void shareFewHeaps();
 
 /// Gives the heaps' unused memory back to the system once there is much of it. Memory that comes
 /// fresh from the system is slow to take into use, so what a frame or two may need again is kept.
+/// Finding out how much there is takes a millisecond or two, so this is for when the game rests.
 void giveBackSpareMemory();
 
 }  // namespace lockmere

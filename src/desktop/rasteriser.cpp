@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "desktop/halo.h"
-#include "desktop/heaps.h"
 #include "desktop/owned.h"
 
 namespace lockmere {
@@ -102,26 +101,29 @@ struct Silhouette {
     coverage.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
   }
 
-  void draw(const Raster& raster, ParsedPictures& pictures) {
+  /// Draws some of its rows.
+  void draw(const Raster& raster, ParsedPictures& pictures, int top, int rows) {
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        coverage.data(), CAIRO_FORMAT_A8, width, height, stride));
+        &coverage[at(top, stride, 0)], CAIRO_FORMAT_A8, width, rows, stride));
     pictures.paint(*placed, surface.get(),
-                   {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y)});
+                   {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y + top)});
   }
 
-  /// Lays this coverage over what the others of the halo cover.
-  void addTo(std::vector<std::uint8_t>& covered, const Raster& raster) const {
-    const auto at = [](int row, int rowLength, int column) {
-      return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
-             static_cast<std::size_t>(column);
-    };
-    for (int row = 0; row < height; ++row) {
-      const std::uint8_t* from = &coverage[at(row, stride, 0)];
-      std::uint8_t* to = &covered[at(y + row, raster.width, x)];
+  /// Lays the coverage of some rows of the raster over what the others of the halo cover there.
+  void addTo(std::vector<std::uint8_t>& covered, const Raster& raster, int top, int bottom) const {
+    for (int row = std::max(top, y); row < std::min(bottom, y + height); ++row) {
+      const std::uint8_t* from = &coverage[at(row - y, stride, 0)];
+      std::uint8_t* to = &covered[at(row, raster.width, x)];
       for (int i = 0; i < width; ++i) {
         to[i] = static_cast<std::uint8_t>(from[i] + (to[i] * (255 - from[i]) + 127) / 255);
       }
     }
+  }
+
+ private:
+  static std::size_t at(int row, int rowLength, int column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
+           static_cast<std::size_t>(column);
   }
 };
 
@@ -154,17 +156,15 @@ void learnTheFonts(Workers& workers) {
   });
 }
 
-/// Cuts a large raster into as many bands as there are threads to draw them.
-void addBands(Jobs& jobs, const Look& look, const Raster& raster, std::size_t threads,
-              ParsedPictures& pictures) {
+/// Cuts a picture of some pixels and rows into as many bands as there are threads to draw them,
+/// and adds a job for each that draws its `rows` from `top`.
+void addBands(Jobs& jobs, int width, int height, std::size_t threads,
+              const std::function<void(int top, int rows)>& draw) {
   constexpr int smallestBand = 50'000;  // pixels
-  const int count =
-      std::clamp(raster.width * raster.height / smallestBand, 1, static_cast<int>(threads));
-  const int rows = (raster.height + count - 1) / count;
-  for (int row = 0; row < raster.height; row += rows) {
-    jobs.add([band = Band{&look, &raster, row, std::min(rows, raster.height - row)}, &pictures] {
-      draw(band, pictures);
-    });
+  const int count = std::clamp(width * height / smallestBand, 1, static_cast<int>(threads));
+  const int rows = (height + count - 1) / count;
+  for (int row = 0; row < height; row += rows) {
+    jobs.add([draw, row, band = std::min(rows, height - row)] { draw(row, band); });
   }
 }
 
@@ -263,7 +263,9 @@ void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster
     const Raster& raster = drawing.rasters[i];
     if (raster.isEmpty()) continue;
     if (!look.glow) {
-      addBands(drawing.jobs, look, raster, threads_, pictures_);
+      addBands(drawing.jobs, raster.width, raster.height, threads_, [&](int top, int rows) {
+        draw({&look, &raster, top, rows}, pictures_);
+      });
       continue;
     }
     for (const PlacedPicture& placed : look.pictures) {
@@ -273,7 +275,9 @@ void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster
     }
   }
   for (Silhouette& silhouette : drawing.silhouettes) {
-    drawing.jobs.add([&] { silhouette.draw(drawing.rasters[silhouette.look], pictures_); });
+    addBands(drawing.jobs, silhouette.width, silhouette.height, threads_, [&](int top, int rows) {
+      silhouette.draw(drawing.rasters[silhouette.look], pictures_, top, rows);
+    });
   }
   drawing.job = [&drawing](std::size_t i) { drawing.jobs.jobs[i](); };
   workers_.begin(drawing.jobs.jobs.size(), drawing.job);
@@ -290,14 +294,18 @@ std::vector<Outline> Rasteriser::finishDrawing() {
     const Raster& raster = rasters[i];
     std::vector<std::uint8_t> covered(static_cast<std::size_t>(raster.width) *
                                       static_cast<std::size_t>(raster.height));
-    for (const Silhouette& silhouette : silhouettes) {
-      if (silhouette.look == i) silhouette.addTo(covered, raster);
-    }
+    constexpr int rowsAtOnce = 32;
+    const auto bands = static_cast<std::size_t>((raster.height + rowsAtOnce - 1) / rowsAtOnce);
+    workers_.forEach(bands, [&](std::size_t band) {
+      const int top = static_cast<int>(band) * rowsAtOnce;
+      for (const Silhouette& silhouette : silhouettes) {
+        if (silhouette.look == i) silhouette.addTo(covered, raster, top, top + rowsAtOnce);
+      }
+    });
     paintHalo(raster, covered, *looks[i]->glow, workers_);
   }
   std::vector<Outline> outlines(looks.size());
   workers_.forEach(looks.size(), [&](std::size_t i) { outlines[i] = outlineOf(rasters[i]); });
-  giveBackSpareMemory();
   return outlines;
 }
 

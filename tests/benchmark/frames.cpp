@@ -83,6 +83,7 @@ Timings play(SceneLibrary& scenes, const std::vector<pilot::Line>& script) {
     while (std::chrono::steady_clock::now() < until &&
            canvas.drawAhead(pilot.cockpit().game().director().root())) {
     }
+    giveBackSpareMemory();
   };
   for (const pilot::Line& line : script) {
     if (line.words[0] == "level") {

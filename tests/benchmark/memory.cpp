@@ -65,9 +65,10 @@ void measure(const std::filesystem::path& walkthroughs) {
       if (line.words[0] == "stage") stage = pilot::wholeNumberIn(line.words[1]);
       pilot.obey(line);
       show();
-      // The player pauses, and the game draws ahead all that it awaits.
+      // The player pauses, and the game draws ahead all that it awaits, and rests.
       while (window.drawAhead({&pilot.cockpit().game().director().root()})) {
       }
+      giveBackSpareMemory();
     }
     const Resident now = resident();
     afterStage[stage] = now.mebibytes;
