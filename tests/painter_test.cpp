@@ -167,28 +167,40 @@ const char* const parkedPanels = R"(
       draw [[<rect x="200" y="100" width="800" height="500" rx="30" fill="#c84"/>]],
       clip { at = { 600.4, 350.6 }, scale = 1.5, draw [[<circle r="80" fill="#8c4" fill-opacity=".6"/>]] },
     },
-    clip "other" { at = { 0, 720 }, mask = { 0, 0, 1280, 720 }, draw [[<rect width="90" height="90" fill="#fff"/>]] })";
+    clip "other" { at = { 0, 720 }, mask = { 0, 0, 1280, 720 }, draw [[<rect width="90" height="90" fill="#fff"/>]] },
+    clip "sign" {
+      at = { 100.5, 100 }, scale = 0.75, length = 2,
+      draw([[<rect width="90" height="90" fill="#fff"/>]], { frames = 1 }),
+      draw([[<circle r="45" fill="#fff"/>]], { frames = 2, scale = 2 }),
+    })";
 
-TEST(PainterTest, WhatIsAwaitedBeyondTheScreenLooksAheadAsItWillWhenShown) {
+TEST(PainterTest, WhatIsAwaitedLooksAheadAsItWillWhenShown) {
   const Clip root(onGround("#246", parkedPanels));
   root["panel"].setAwaited(true);
+  root["sign"].setAwaited(true);
   std::vector<Look> ahead;
   displayParked(root, 1366, 768, ahead);
   DisplayList list;
   display(root, 1366, 768, list);
-  EXPECT_EQ(list.size(), 1U) << "the ground alone is seen";
+  EXPECT_EQ(list.size(), 2U) << "the ground and the sign alone are seen";
 
   root["panel"].moveTo({0, 0});
   root["other"].moveTo({0, 0});
+  root["sign"].show(2);
   list.clear();
   display(root, 1366, 768, list);
-  ASSERT_EQ(list.size(), 4U);
-  ASSERT_EQ(ahead.size(), 2U) << "only what is awaited";
+  ASSERT_EQ(list.size(), 5U);
+  ASSERT_EQ(ahead.size(), 3U) << "only what is awaited";
   EXPECT_EQ(ahead[0], list[1].look);
   EXPECT_EQ(ahead[1], list[2].look);
+  EXPECT_EQ(ahead[2], list[4].look) << "the sign's second frame";
   ahead.clear();
   displayParked(root, 1366, 768, ahead);
-  EXPECT_TRUE(ahead.empty()) << "what is shown is no longer parked";
+  root["sign"].show(1);
+  list.clear();
+  display(root, 1366, 768, list);
+  ASSERT_EQ(ahead.size(), 1U) << "what is shown is not looked ahead for";
+  EXPECT_EQ(ahead[0], list.back().look) << "the sign's first frame";
 }
 
 TEST(PainterTest, WhatIsDrawnAheadIsPaintedAsIfDrawnWhenShown) {

@@ -79,6 +79,14 @@ void collectParked(const Clip& clip, const View& view, const Rect& display, doub
     }
   }
   if (view.window.isEmpty()) return;
+  if (clip.isAwaited()) {
+    // Its pictures on the frames that it is yet to show.
+    for (const Layer& layer : clip.definition().layers) {
+      const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&layer.content);
+      if (!picture || layer.frames.contains(clip.frame()) || layer.alpha <= 0) continue;
+      looks.push_back({.pictures = {{*picture, view.shape * layer.placement, layer.crop}}});
+    }
+  }
   clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
     if constexpr (std::is_same_v<Content, Clip>) {
       collectParked(content, viewOf(content, layer, view), display, pixelsPerUnit, looks);
