@@ -172,6 +172,7 @@ const char* const parkedPanels = R"(
       at = { 100.5, 100 }, scale = 0.75, length = 2,
       draw([[<rect width="90" height="90" fill="#fff"/>]], { frames = 1 }),
       draw([[<circle r="45" fill="#fff"/>]], { frames = 2, scale = 2 }),
+      clip { frames = 2, at = { 30.3, 0 }, rotate = 30, draw [[<rect width="40" height="10" fill="#000"/>]] },
     })";
 
 TEST(PainterTest, WhatIsAwaitedLooksAheadAsItWillWhenShown) {
@@ -189,11 +190,12 @@ TEST(PainterTest, WhatIsAwaitedLooksAheadAsItWillWhenShown) {
   root["sign"].show(2);
   list.clear();
   display(root, 1366, 768, list);
-  ASSERT_EQ(list.size(), 5U);
-  ASSERT_EQ(ahead.size(), 3U) << "only what is awaited";
+  ASSERT_EQ(list.size(), 6U);
+  ASSERT_EQ(ahead.size(), 4U) << "only what is awaited";
   EXPECT_EQ(ahead[0], list[1].look);
   EXPECT_EQ(ahead[1], list[2].look);
   EXPECT_EQ(ahead[2], list[4].look) << "the sign's second frame";
+  EXPECT_EQ(ahead[3], list[5].look) << "and its child there";
   ahead.clear();
   displayParked(root, 1366, 768, ahead);
   root["sign"].show(1);

@@ -65,6 +65,22 @@ void collect(const Clip& clip, const View& view, double pixelsPerUnit, DisplayLi
   });
 }
 
+/// Gathers the looks of a layer as a clip that is made anew shows it, on its first frame.
+void collectNew(const Layer& layer, const Transform& shape, std::vector<Look>& looks) {
+  if (layer.alpha <= 0) return;
+  if (const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&layer.content)) {
+    looks.push_back({.pictures = {{*picture, shape * layer.placement, layer.crop}}});
+    return;
+  }
+  const ClipDefinition& child = *std::get<std::shared_ptr<const ClipDefinition>>(layer.content);
+  if (!child.visible || child.pose.alpha <= 0) return;
+  Transform inner = shape * layer.placement * child.pose.transform();
+  inner.e = inner.f = 0;
+  for (const Layer& part : child.layers) {
+    if (part.frames.contains(1)) collectNew(part, inner, looks);
+  }
+}
+
 void collectParked(const Clip& clip, const View& view, const Rect& display, double pixelsPerUnit,
                    std::vector<Look>& looks) {
   if (!clip.isVisible() || view.alpha <= 0) return;
@@ -80,11 +96,9 @@ void collectParked(const Clip& clip, const View& view, const Rect& display, doub
   }
   if (view.window.isEmpty()) return;
   if (clip.isAwaited()) {
-    // Its pictures on the frames that it is yet to show.
+    // What it shows on the frames that it is yet to show.
     for (const Layer& layer : clip.definition().layers) {
-      const auto* picture = std::get_if<std::shared_ptr<const Picture>>(&layer.content);
-      if (!picture || layer.frames.contains(clip.frame()) || layer.alpha <= 0) continue;
-      looks.push_back({.pictures = {{*picture, view.shape * layer.placement, layer.crop}}});
+      if (!layer.frames.contains(clip.frame())) collectNew(layer, view.shape, looks);
     }
   }
   clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {

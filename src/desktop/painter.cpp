@@ -174,7 +174,8 @@ Painter::StillWay Painter::chooseStillWay(const ListChange& change, std::span<co
     candidates.push_back(change.stayedAt[i] + 1);
     break;
   }
-  for (std::size_t i = 0; i < candidates.back(); ++i) {
+  const std::size_t most = candidates.back();
+  for (std::size_t i = 0; i < most; ++i) {
     if (change.hasCome[i] && (i == 0 || !change.hasCome[i - 1])) candidates.push_back(i);
   }
   StillWay best = holding(candidates.front());

@@ -162,9 +162,21 @@ Callback ModuleLevel::callback(Arguments arguments, int index) {
   };
 }
 
+Clip& ModuleLevel::clip(Arguments arguments) const {
+  const std::string path = arguments.text(1);
+  Clip& found = room_[path];
+  await(path);
+  return found;
+}
+
+void ModuleLevel::await(std::string_view path) const {
+  if (Clip* holder = room_.find(path.substr(0, path.find('.')))) holder->setAwaited(true);
+}
+
 void ModuleLevel::listen(Arguments arguments, Pointer event) {
   const std::string path = arguments.text(1);
   if (!everHas(room_.definition(), path)) room_.fail("never has '" + path + "'");
+  await(path);
   const auto run = [function = callback(arguments, 2)](Clip&) { function(); };
   listeners_.push_back({path, event, {"listener" + std::to_string(listeners_.size()), run}});
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mechanics/close_up.h"
@@ -35,7 +36,9 @@ class ModuleLevel {
   void defineGame();
   void define(const char* table, const char* name, auto function);
 
-  Clip& clip(Arguments arguments) const { return room_[arguments.text(1)]; }
+  /// A clip of the room. What holds it, the level may soon show, and so it is awaited.
+  Clip& clip(Arguments arguments) const;
+  void await(std::string_view path) const;
   CloseUpPanel closeUp(Clip& panel) const;
   Callback callback(Arguments arguments, int index);
   void listen(Arguments arguments, Pointer event);
