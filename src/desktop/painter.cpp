@@ -45,6 +45,24 @@ SDL_Rect largestSolid(const Outline& outline) {
   return largest;
 }
 
+/// How many sprites a still that holds the first `held` of the last frame may be worth holding of
+/// this one: as many as are the same as before; all up to the last that it holds now, wherever
+/// they have gone; and all up to each run of sprites that have come, so that these stay in front.
+std::vector<std::size_t> stillHoldings(const ListChange& change, std::size_t same,
+                                       std::size_t held) {
+  std::vector<std::size_t> holdings{std::min(same, held)};
+  for (std::size_t i = held; i-- > 0;) {
+    if (change.stayedAt[i] == ListChange::gone) continue;
+    holdings.push_back(change.stayedAt[i] + 1);
+    break;
+  }
+  const std::size_t most = holdings.back();
+  for (std::size_t i = 0; i < most; ++i) {
+    if (change.hasCome[i] && (i == 0 || !change.hasCome[i - 1])) holdings.push_back(i);
+  }
+  return holdings;
+}
+
 int areaOf(const SDL_Rect& rect) {
   return rect.w * rect.h;
 }
@@ -165,19 +183,7 @@ Painter::StillWay Painter::chooseStillWay(const ListChange& change, std::span<co
            pixelsIn(sprites.subspan(way.held), changes);
   };
 
-  // Worth weighing: as many as are the same as before; all up to the last that it holds now,
-  // wherever they have gone; and all up to each run of sprites that have come, so that these stay
-  // in front of it.
-  std::vector<std::size_t> candidates{std::min(same, stillSprites_)};
-  for (std::size_t i = stillSprites_; i-- > 0;) {
-    if (change.stayedAt[i] == ListChange::gone) continue;
-    candidates.push_back(change.stayedAt[i] + 1);
-    break;
-  }
-  const std::size_t most = candidates.back();
-  for (std::size_t i = 0; i < most; ++i) {
-    if (change.hasCome[i] && (i == 0 || !change.hasCome[i - 1])) candidates.push_back(i);
-  }
+  const std::vector<std::size_t> candidates = stillHoldings(change, same, stillSprites_);
   StillWay best = holding(candidates.front());
   double least = work(best);
   for (const std::size_t held : std::span(candidates).subspan(1)) {
