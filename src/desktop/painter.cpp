@@ -178,8 +178,15 @@ Painter::StillWay Painter::chooseStillWay(const ListChange& change, std::span<co
     }
     return way;
   };
+  // A sprite that has just come, as one that moves does each frame, is likely to change again, and
+  // the still that held it would have to be drawn again there: that is counted as well.
   const auto work = [&](const StillWay& way) {
-    return pixelsIn(sprites.first(way.held), way.outdated) +
+    Region likelyAgain;
+    for (std::size_t i = 0; i < way.held; ++i) {
+      if (change.hasCome[i]) include(likelyAgain, placeOf(sprites[i]));
+    }
+    const std::span<const Sprite> held = sprites.first(way.held);
+    return pixelsIn(held, way.outdated) + pixelsIn(held, likelyAgain) +
            pixelsIn(sprites.subspan(way.held), changes);
   };
 
