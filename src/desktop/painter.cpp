@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "desktop/sdl.h"
 
@@ -63,6 +65,16 @@ std::vector<std::size_t> stillHoldings(const ListChange& change, std::size_t sam
   return holdings;
 }
 
+/// Whether a picture, moved by `offset`, is placed just as `wanted`.
+bool isMoved(const PlacedPicture& placed, Point offset, const PlacedPicture& wanted) {
+  constexpr double near = 1e-9;
+  const auto equal = [](double one, double other) { return std::abs(one - other) < near; };
+  const Transform& m = placed.transform;
+  const Transform& w = wanted.transform;
+  return equal(m.a, w.a) && equal(m.b, w.b) && equal(m.c, w.c) && equal(m.d, w.d) &&
+         equal(m.e + offset.x, w.e) && equal(m.f + offset.y, w.f) && placed.crop == wanted.crop;
+}
+
 int areaOf(const SDL_Rect& rect) {
   return rect.w * rect.h;
 }
@@ -86,6 +98,12 @@ std::size_t Painter::LookHash::operator()(const Look& look) const {
     hash = hash * 31 + std::hash<double>{}(transform.a + 3 * transform.e + 7 * transform.f);
   }
   return hash;
+}
+
+Painter::Painter(SDL_Renderer& renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  readsTextures_ =
+      SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SDL_Point Painter::size() const {
@@ -268,12 +286,58 @@ bool Painter::fitLayers() {
 
 void Painter::startDrawing(const DisplayList& list) {
   std::vector<const Look*> missing;
+  std::vector<const Sprite*> halos;
   for (const Sprite& sprite : list) {
     const auto [entry, isNew] = cache_.try_emplace(sprite.look);
     entry->second.lastFrame = frame_;
-    if (isNew) missing.push_back(&entry->first);
+    if (!isNew) continue;
+    missing.push_back(&entry->first);
+    halos.push_back(sprite.look.glow ? &sprite : nullptr);
   }
-  startDrawing(std::move(missing));
+  startDrawing(std::move(missing), list, halos);
+}
+
+std::optional<Raster> Painter::lend(const Texture& entry, Point offset) {
+  if (!entry.isReady || !entry.texture) return std::nullopt;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;
+  read_.push_back(entry.texture.get());
+  return Raster{
+      static_cast<int>(entry.rect.x + offset.x), static_cast<int>(entry.rect.y + offset.y),
+      static_cast<int>(entry.rect.width),        static_cast<int>(entry.rect.height),
+      static_cast<std::uint32_t*>(pixels),       pitch / 4};
+}
+
+std::vector<Rasteriser::Drawn> Painter::drawnForHalos(const DisplayList& list,
+                                                      std::span<const Sprite* const> halos) {
+  std::vector<Rasteriser::Drawn> drawn;
+  if (!readsTextures_ || std::ranges::all_of(halos, [](const Sprite* halo) { return !halo; })) {
+    return drawn;
+  }
+  std::unordered_multimap<const Picture*, const Sprite*> alone;
+  for (const Sprite& sprite : list) {
+    if (sprite.look.pictures.size() != 1 || sprite.look.glow) continue;
+    alone.emplace(sprite.look.pictures[0].picture.get(), &sprite);
+  }
+  for (std::size_t i = 0; i < halos.size(); ++i) {
+    if (!halos[i]) continue;
+    const Sprite& halo = *halos[i];
+    for (std::size_t k = 0; k < halo.look.pictures.size(); ++k) {
+      const PlacedPicture& wanted = halo.look.pictures[k];
+      const auto [first, last] = alone.equal_range(wanted.picture.get());
+      for (auto candidate = first; candidate != last; ++candidate) {
+        const Sprite& sprite = *candidate->second;
+        const Point offset{sprite.anchor.x - halo.anchor.x, sprite.anchor.y - halo.anchor.y};
+        if (!isMoved(sprite.look.pictures[0], offset, wanted)) continue;
+        if (const auto pixels = lend(cache_.at(sprite.look), offset)) {
+          drawn.push_back({i, k, *pixels});
+          break;
+        }
+      }
+    }
+  }
+  return drawn;
 }
 
 bool Painter::drawAhead(const std::vector<Look>& looks) {
@@ -296,12 +360,13 @@ bool Painter::drawAhead(const std::vector<Look>& looks) {
     }
   }
   if (missing.empty()) return false;
-  startDrawing(std::move(missing));
+  startDrawing(std::move(missing), {}, {});
   finishDrawing();
   return isLeft;
 }
 
-void Painter::startDrawing(std::vector<const Look*> missing) {
+void Painter::startDrawing(std::vector<const Look*> missing, const DisplayList& list,
+                           std::span<const Sprite* const> halos) {
   if (missing.empty()) return;
   const double width = size().x;
   const double height = size().y;
@@ -333,7 +398,10 @@ void Painter::startDrawing(std::vector<const Look*> missing) {
     unlock();
     throw;
   }
-  rasteriser_.beginDrawing(std::move(missing), std::move(rasters));
+  // A halo's pictures that are drawn already need not be drawn again.
+  const std::vector<Rasteriser::Drawn> drawn = drawnForHalos(list, halos);
+  rasteriser_.beginDrawing(std::move(missing), std::move(rasters), drawn);
+  for (SDL_Texture* texture : std::exchange(read_, {})) SDL_UnlockTexture(texture);
 }
 
 void Painter::finishDrawing() {

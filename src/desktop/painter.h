@@ -20,7 +20,7 @@ namespace lockmere {
 /// only where it differs from the last.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit Painter(SDL_Renderer& renderer);
 
   /// The renderer's size in pixels, which display lists must be made for.
   SDL_Point size() const;
@@ -67,8 +67,16 @@ class Painter {
 
   /// Starts drawing the looks that the list shows for the first time.
   void startDrawing(const DisplayList& list);
-  /// Starts drawing looks that are not in the cache yet.
-  void startDrawing(std::vector<const Look*> missing);
+  /// Starts drawing looks that are not in the cache yet. For each that is a halo, `halos` holds a
+  /// sprite of the list that shows it, whose other sprites may have drawn its pictures already.
+  void startDrawing(std::vector<const Look*> missing, const DisplayList& list,
+                    std::span<const Sprite* const> halos);
+  /// Lends the pixels of the textures that show the pictures of halos on their own, as far as
+  /// the renderer lets them be read, until they are handed back.
+  std::vector<Rasteriser::Drawn> drawnForHalos(const DisplayList& list,
+                                               std::span<const Sprite* const> halos);
+  /// The pixels of a texture, placed by `offset`, if it may be read.
+  std::optional<Raster> lend(const Texture& entry, Point offset);
   /// Waits until they are drawn.
   void finishDrawing();
   /// Hands the textures of the looks that were being drawn back to the renderer.
@@ -117,7 +125,9 @@ class Painter {
   /// screen changes, it is copied from here and only the sprites in front are drawn again.
   Owned<SDL_Texture, SDL_DestroyTexture> still_;
   std::size_t stillSprites_ = 0;
-  std::vector<Texture*> drawing_;  ///< Of the looks being drawn.
+  std::vector<Texture*> drawing_;   ///< Of the looks being drawn.
+  std::vector<SDL_Texture*> read_;  ///< Lent to be read.
+  bool readsTextures_;              ///< Only SDL's own renderer lets textures be read once written.
   /// Last, so that it is gone, and has finished any drawing, before the textures it draws on.
   Rasteriser rasteriser_;
 };

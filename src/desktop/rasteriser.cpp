@@ -90,15 +90,19 @@ struct Silhouette {
   Silhouette(const PlacedPicture& picture, std::size_t lookNumber, const Raster& raster,
              const Rect& ink)
       : placed(&picture), look(lookNumber) {
-    const Rect part = raster.rect().overlap(Rect::fromEdges(
-        std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()), std::ceil(ink.bottom())));
-    if (part.isEmpty()) return;
-    x = static_cast<int>(part.x) - raster.x;
-    y = static_cast<int>(part.y) - raster.y;
-    width = static_cast<int>(part.width);
-    height = static_cast<int>(part.height);
-    stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    coverage.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+    place(raster, Rect::fromEdges(std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()),
+                                  std::ceil(ink.bottom())));
+  }
+
+  /// One that is taken from the alpha of a picture drawn before, and needs no drawing.
+  Silhouette(const Raster& drawn, std::size_t lookNumber, const Raster& raster)
+      : placed(nullptr), look(lookNumber) {
+    place(raster, drawn.rect());
+    for (int row = 0; row < height; ++row) {
+      const std::uint32_t* from = drawn.row(raster.y + y + row - drawn.y) + raster.x + x - drawn.x;
+      std::uint8_t* to = &coverage[at(row, stride, 0)];
+      for (int i = 0; i < width; ++i) to[i] = static_cast<std::uint8_t>(from[i] >> 24);
+    }
   }
 
   /// Draws some of its rows.
@@ -121,6 +125,18 @@ struct Silhouette {
   }
 
  private:
+  /// Takes up the part of the raster that `ink` covers, from the sprite's anchor.
+  void place(const Raster& raster, const Rect& ink) {
+    const Rect part = raster.rect().overlap(ink);
+    if (part.isEmpty()) return;
+    x = static_cast<int>(part.x) - raster.x;
+    y = static_cast<int>(part.y) - raster.y;
+    width = static_cast<int>(part.width);
+    height = static_cast<int>(part.height);
+    stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    coverage.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  }
+
   static std::size_t at(int row, int rowLength, int column) {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
            static_cast<std::size_t>(column);
@@ -254,7 +270,8 @@ Rasteriser::~Rasteriser() {
   }
 }
 
-void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters) {
+void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters,
+                              const std::vector<Drawn>& drawn) {
   if (drawing_) finishDrawing();
   drawing_ = std::make_unique<Drawing>(Drawing{std::move(looks), std::move(rasters)});
   Drawing& drawing = *drawing_;
@@ -268,13 +285,18 @@ void Rasteriser::beginDrawing(std::vector<const Look*> looks, std::vector<Raster
       });
       continue;
     }
-    for (const PlacedPicture& placed : look.pictures) {
+    for (std::size_t k = 0; k < look.pictures.size(); ++k) {
+      const auto before = std::ranges::find_if(
+          drawn, [&](const Drawn& part) { return part.look == i && part.picture == k; });
       // Measured already, so this only looks it up.
-      const Silhouette silhouette(placed, i, raster, pictures_.inkOf(placed));
-      if (!silhouette.coverage.empty()) drawing.silhouettes.push_back(silhouette);
+      Silhouette silhouette = before != drawn.end() ? Silhouette(before->raster, i, raster)
+                                                    : Silhouette(look.pictures[k], i, raster,
+                                                                 pictures_.inkOf(look.pictures[k]));
+      if (!silhouette.coverage.empty()) drawing.silhouettes.push_back(std::move(silhouette));
     }
   }
   for (Silhouette& silhouette : drawing.silhouettes) {
+    if (!silhouette.placed) continue;
     addBands(drawing.jobs, silhouette.width, silhouette.height, threads_, [&](int top, int rows) {
       silhouette.draw(drawing.rasters[silhouette.look], pictures_, top, rows);
     });

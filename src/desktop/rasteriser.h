@@ -56,10 +56,19 @@ class Rasteriser {
   Rasteriser& operator=(const Rasteriser&) = delete;
   ~Rasteriser();
 
+  /// A picture of a halo's look that has been drawn before, on its own and at the same size and
+  /// angle: its alpha tells how much of the halo it covers, so it need not be drawn again.
+  struct Drawn {
+    std::size_t look;
+    std::size_t picture;
+    Raster raster;  ///< Placed from the halo's anchor.
+  };
+
   /// Starts drawing the looks on the pixels given to the rasters that `measure` has made for
   /// them, on the other threads, and returns at once. The looks must stay as they are, and their
-  /// pixels untouched, until `finishDrawing`.
-  void beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters);
+  /// pixels untouched, until `finishDrawing`; the pixels of what was drawn before are read at once.
+  void beginDrawing(std::vector<const Look*> looks, std::vector<Raster> rasters,
+                    const std::vector<Drawn>& drawn = {});
   /// Joins in until the drawing begun last is done, and returns the outlines of its looks.
   std::vector<Outline> finishDrawing();
 
