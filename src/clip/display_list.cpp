@@ -1,6 +1,8 @@
 #include "clip/display_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace lockmere {
 namespace {
@@ -81,8 +83,14 @@ void collectNew(const Layer& layer, const Transform& shape, std::vector<Look>& l
   }
 }
 
+/// What is awaited but not shown: first what is parked, then what is on other frames.
+struct Awaited {
+  std::vector<Look>& parked;
+  std::vector<Look> onOtherFrames;
+};
+
 void collectParked(const Clip& clip, const View& view, const Rect& display, double pixelsPerUnit,
-                   std::vector<Look>& looks) {
+                   Awaited& looks) {
   if (!clip.isVisible() || view.alpha <= 0) return;
   if (const auto& mask = clip.definition().mask; mask && clip.isAwaited()) {
     View shown = view;
@@ -90,7 +98,7 @@ void collectParked(const Clip& clip, const View& view, const Rect& display, doub
     if (shown.window.overlap(display).isEmpty()) {
       DisplayList list;
       collect(clip, shown, pixelsPerUnit, list);
-      for (Sprite& sprite : list) looks.push_back(std::move(sprite.look));
+      for (Sprite& sprite : list) looks.parked.push_back(std::move(sprite.look));
       return;
     }
   }
@@ -98,7 +106,9 @@ void collectParked(const Clip& clip, const View& view, const Rect& display, doub
   if (clip.isAwaited()) {
     // What it shows on the frames that it is yet to show.
     for (const Layer& layer : clip.definition().layers) {
-      if (!layer.frames.contains(clip.frame())) collectNew(layer, view.shape, looks);
+      if (!layer.frames.contains(clip.frame())) {
+        collectNew(layer, view.shape, looks.onOtherFrames);
+      }
     }
   }
   clip.visitLayers([&]<typename Content>(const Layer& layer, Content& content) {
@@ -132,7 +142,9 @@ void display(const Clip& root, int width, int height, DisplayList& list) {
 
 void displayParked(const Clip& root, int width, int height, std::vector<Look>& looks) {
   const Stretch stretch(width, height);
-  collectParked(root, stretch.view(root), stretch.display, stretch.pixelsPerUnit(), looks);
+  Awaited awaited{looks, {}};
+  collectParked(root, stretch.view(root), stretch.display, stretch.pixelsPerUnit(), awaited);
+  std::ranges::move(awaited.onOtherFrames, std::back_inserter(looks));
 }
 
 }  // namespace lockmere

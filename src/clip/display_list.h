@@ -40,9 +40,9 @@ using DisplayList = std::vector<Sprite>;
 /// Adds a tree of clips to a list, with the design area stretched to a display of the given size.
 void display(const Clip& root, int width, int height, DisplayList& list);
 
-/// Adds the looks of what is awaited but not shown, as they will be seen when it is: of each
-/// awaited clip whose own mask lies wholly beyond the display, and of the pictures of each other
-/// awaited clip on its other frames.
+/// Adds the looks of what is awaited but not shown, as they will be seen when it is: first of each
+/// awaited clip whose own mask lies wholly beyond the display, and then of what each other
+/// awaited clip shows on its other frames.
 void displayParked(const Clip& root, int width, int height, std::vector<Look>& looks);
 
 }  // namespace lockmere

@@ -51,7 +51,7 @@ void RoomFrame::makeExaminable(const Examinable& examinable) {
 
 CloseUpPanel RoomFrame::panelOf(const Panel& panel) {
   const Slide slide{panel.shown, {panel.shown.x, panel.parkedY}, 1s};
-  return {clip()[panel.panel],       slide,   clip()["panel_stop_mc"], flags_,
+  return {(*this)[panel.panel],      slide,   clip()["panel_stop_mc"], flags_,
           panel.guarded ? "pc" : "", agenda()};
 }
 
@@ -135,7 +135,7 @@ void RoomFrame::setArrow(Name arrow, Name cover, double alpha) {
 
 CloseUpPanel RoomFrame::closeUpOf(const Examinable& examinable) {
   const Slide jump{{630.65, examinable.y}, {630.65, 1200}};
-  return {clip()[numberedName("panel", examinable.panel)],
+  return {(*this)[numberedName("panel", examinable.panel)],
           jump,
           clip()["panel_stop_mc"],
           flags_,
