@@ -19,6 +19,17 @@ std::shared_ptr<const ClipDefinition> onGround(const std::string& colour,
                  R"("/>]], )" + things + " }");
 }
 
+/// How many pixels of a 1280x720 canvas differ from those of a new one that paints the same tree.
+int pixelsUnlikeAFreshPainting(const Canvas& canvas, const Clip& root) {
+  Canvas afresh(1280, 720);
+  afresh.paint(root);
+  int differing = 0;
+  for (int y = 0; y < 720; ++y) {
+    for (int x = 0; x < 1280; ++x) differing += canvas.colourAt(x, y) != afresh.colourAt(x, y);
+  }
+  return differing;
+}
+
 TEST(PainterTest, SoftEdgesOfWhiteOnWhiteLeaveNoFringe) {
   Canvas canvas(640, 360);
   canvas.paint(Clip(onGround(
@@ -150,13 +161,7 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
   for (const auto& [step, change] : steps) {
     change();
     canvas.paint(root);
-    Canvas afresh(1280, 720);
-    afresh.paint(root);
-    int differing = 0;
-    for (int y = 0; y < 720; ++y) {
-      for (int x = 0; x < 1280; ++x) differing += canvas.colourAt(x, y) != afresh.colourAt(x, y);
-    }
-    EXPECT_EQ(differing, 0) << step;
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(canvas, root), 0) << step;
   }
 }
 
@@ -214,13 +219,7 @@ TEST(PainterTest, WhatIsDrawnAheadIsPaintedAsIfDrawnWhenShown) {
   }
   root["panel"].moveTo({0, 0});
   canvas.paint(root);
-  Canvas afresh(1280, 720);
-  afresh.paint(root);
-  int differing = 0;
-  for (int y = 0; y < 720; ++y) {
-    for (int x = 0; x < 1280; ++x) differing += canvas.colourAt(x, y) != afresh.colourAt(x, y);
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(pixelsUnlikeAFreshPainting(canvas, root), 0);
   EXPECT_EQ(canvas.colourAt(640, 150), 0xcc8844U);
 }
 

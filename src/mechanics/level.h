@@ -1,11 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mechanics/cues.h"
 
 namespace lockmere {
+
+/// The outermost clip, within `within`, on a dotted path: what holds the clip that the path names.
+inline Clip* holderOf(const Clip& within, std::string_view path) {
+  return within.find(path.substr(0, path.find('.')));
+}
 
 /// What a level of any stage is set up with: its clips by path, their frame scripts, and taps that
 /// run steps. `Self` is the stage's own kind of level, which steps and cues are given.
@@ -25,9 +31,8 @@ class Level {
   /// A clip of the room, or else of the game page: a close-up, the bar, a blocker. What holds it,
   /// the level may soon show, and so it is awaited.
   Clip& operator[](Name path) const {
-    const Name outermost = path.substr(0, path.find('.'));
-    Clip* const inRoom = clip_.find(outermost);
-    Clip* const onPage = inRoom ? nullptr : page_.find(outermost);
+    Clip* const inRoom = holderOf(clip_, path);
+    Clip* const onPage = inRoom ? nullptr : holderOf(page_, path);
     if (Clip* const holder = inRoom ? inRoom : onPage) holder->setAwaited(true);
     return onPage ? page_[path] : clip_[path];
   }

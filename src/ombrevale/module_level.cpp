@@ -5,6 +5,7 @@
 
 #include "mechanics/dials.h"
 #include "mechanics/keypad.h"
+#include "mechanics/level.h"
 #include "mechanics/tile_swap.h"
 #include "nature/random_number.h"
 
@@ -170,7 +171,7 @@ Clip& ModuleLevel::clip(Arguments arguments) const {
 }
 
 void ModuleLevel::await(std::string_view path) const {
-  if (Clip* holder = room_.find(path.substr(0, path.find('.')))) holder->setAwaited(true);
+  if (Clip* holder = holderOf(room_, path)) holder->setAwaited(true);
 }
 
 void ModuleLevel::listen(Arguments arguments, Pointer event) {
