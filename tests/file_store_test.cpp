@@ -76,17 +76,58 @@ TEST(FileStoreTest, AKillLeavesNoMixture) {
   }
 }
 
-TEST(FileStoreTest, SetsEachUnreadableRecordAside) {
-  const Scratch folder;
-  const auto cases = std::to_array<std::pair<std::string, std::string>>(
-      {{"a=1\n\x01\xff\n", "levels.unreadable"}, {"a=1\nb=", "levels.unreadable-2"}});
-  for (const auto& [damaged, aside] : cases) {
-    folder.write("levels", damaged);
-    FileStore store(folder.path());
-    EXPECT_FALSE(store.get("a"));
-    store.flush();
-    EXPECT_EQ(std::filesystem::file_size(folder.path() / aside), damaged.size());
+TEST(FileStoreTest, ReadsWhatAPersonOrAnotherToolLeft) {
+  struct Case {
+    std::string record;
+    std::optional<Store::Value> count;
+    std::optional<Store::Value> stage;
+    bool isWhole;
+  };
+  const auto cases = std::to_array<Case>({
+      {"selectCnt5=7\r\nstageCnt=2\r\n", 7.0, 2.0, true},
+      {" selectCnt5 = 7 \n\tstageCnt\t=\tno\n", 7.0, false, true},
+      {"\r\n\nselectCnt5=7\n\n  \n\r\n", 7.0, {}, true},
+      {"stageCnt=2\nselectCnt5=7", 7.0, 2.0, true},
+      {"selectCnt5=7\n\x01\xff\nstageCnt=2\n", 7.0, 2.0, false},
+      {"selectCnt5=7\nstageCnt=\n", 7.0, {}, false},
+      {"selectCnt5=7\nstage Cnt=2\n=3\n", 7.0, {}, false},
+      {"selectCnt5=7\nstageCnt=2\n" + std::string(70000, '#'), {}, {}, false},
+  });
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.record.substr(0, 40));
+    const Scratch folder;
+    folder.write("levels", test.record);
+    const auto aside = folder.path() / "levels.unreadable";
+    {
+      FileStore store(folder.path());
+      EXPECT_EQ(store.get("selectCnt5"), test.count);
+      EXPECT_EQ(store.get("stageCnt"), test.stage);
+      EXPECT_FALSE(std::filesystem::exists(aside)) << "set aside before it is written over";
+      store.set("nextVar1", false);
+      store.flush();
+    }
+    const FileStore again(folder.path());
+    EXPECT_EQ(again.get("selectCnt5"), test.count);
+    EXPECT_EQ(again.get("stageCnt"), test.stage);
+    EXPECT_EQ(again.get("nextVar1"), Store::Value(false));
+    EXPECT_EQ(std::filesystem::exists(aside), !test.isWhole);
+    if (!test.isWhole) {
+      EXPECT_EQ(std::filesystem::file_size(aside), test.record.size());
+    }
   }
+}
+
+TEST(FileStoreTest, KeepsEachDamagedRecordUnderANameOfItsOwn) {
+  const Scratch folder;
+  for (const char* aside : {"levels.unreadable", "levels.unreadable-2"}) {
+    folder.write("levels", "a=1\nb\n");
+    FileStore store(folder.path());
+    store.flush();
+    store.flush();
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / aside)) << aside;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "levels.unreadable-3"));
+  EXPECT_EQ(FileStore(folder.path()).get("a"), Store::Value(1.0));
 }
 
 }  // namespace

@@ -186,6 +186,21 @@ TEST(RecordTest, EachUnlockRaisesItsOwnCountersBelowTheirLimits) {
   play("expect saved.selectCnt2 7; expect saved.selectCnt3 8");
 }
 
+TEST(RecordTest, ARecordWithABadLineKeepsTheProgressOfItsGoodOnes) {
+  const Scratch folder;
+  const std::string record = "selectCnt5 = 7\r\n\x01\xff\r\nstageCnt=5\r\n\r\n";
+  folder.write("levels", record);
+  Flight play({.recordFolder = folder.path()});
+  play.game().choice().lev = 3;
+  play.game().record().incFun5();
+  play("expect saved.selectCnt5 7; expect saved.stageCnt 5");
+  EXPECT_EQ(std::filesystem::file_size(folder.path() / "levels.unreadable"), record.size());
+
+  Shell again(folder.path());
+  again.choose(5);
+  again("expect l7.frame 2; expect l8.frame 1");
+}
+
 TEST(RecordTest, OddCountersStillEnableSensibleButtons) {
   const auto cases = std::to_array<std::pair<const char*, const char*>>({
       {"selectCnt=many", "tap stage1; expect l45.frame 2"},

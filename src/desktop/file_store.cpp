@@ -10,6 +10,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <system_error>
 
 namespace lockmere {
@@ -54,6 +55,14 @@ Store::Value valueOf(const std::string& text) {
   return text;
 }
 
+/// Without the white space, carriage return included, around it.
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\r\f\v";
+  const std::size_t first = text.find_first_not_of(space);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
 bool isKey(std::string_view text) {
   return !text.empty() &&
          std::ranges::all_of(text, [](unsigned char letter) { return std::isalnum(letter) != 0; });
@@ -70,9 +79,9 @@ std::string spelling(const Store::Value& value) {
 
 FileStore::FileStore(const fs::path& folder) : file_(folder / "levels") {
   std::error_code error;
-  if (fs::status(file_, error).type() == fs::file_type::not_found || load()) return;
-  values_.clear();
-  mayWrite_ = setAside();
+  if (fs::status(file_, error).type() == fs::file_type::not_found) return;
+  isDamaged_ = !load();
+  if (isDamaged_) std::cerr << "lockmere: cannot read all of " << file_.string() << '\n';
 }
 
 std::optional<Store::Value> FileStore::get(std::string_view key) const {
@@ -86,6 +95,7 @@ void FileStore::set(std::string_view key, Value value) {
 }
 
 void FileStore::flush() {
+  if (isDamaged_) setAside();
   if (!mayWrite_) return;
   std::string text;
   for (const auto& [key, value] : values_) text += key + '=' + spelling(value) + '\n';
@@ -110,26 +120,43 @@ void FileStore::flush() {
 bool FileStore::load() {
   std::error_code error;
   if (fs::file_size(file_, error) > largestRecord || error) return false;
-  std::ifstream in(file_);
-  for (std::string line; std::getline(in, line);) {
+  std::ifstream in(file_, std::ios::binary);
+  if (!in) return false;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+  bool isWhole = true;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = trimmed(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (line.empty()) continue;
+
     const std::size_t equals = line.find('=');
-    const bool isCutOff = in.eof();
-    if (isCutOff || equals == std::string::npos || !isKey(line.substr(0, equals))) return false;
-    values_[line.substr(0, equals)] = valueOf(line.substr(equals + 1));
+    const std::string_view key = trimmed(line.substr(0, std::min(equals, line.size())));
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view() : trimmed(line.substr(equals + 1));
+    if (!isKey(key) || value.empty()) {
+      isWhole = false;
+      continue;
+    }
+    values_.insert_or_assign(std::string(key), valueOf(std::string(value)));
   }
-  return in.eof();
+  return isWhole;
 }
 
-bool FileStore::setAside() const {
+void FileStore::setAside() {
   std::error_code error;
   fs::path aside = file_.string() + ".unreadable";
   for (int n = 2; fs::exists(aside, error); ++n) {
     aside = file_.string() + ".unreadable-" + std::to_string(n);
   }
-  fs::rename(file_, aside, error);
-  std::cerr << "lockmere: cannot read " << file_.string() << "; "
+  // A second name keeps the record as it was, while the record itself stays until it is replaced.
+  fs::create_hard_link(file_, aside, error);
+  if (error) fs::copy_file(file_, aside, error);
+  std::cerr << "lockmere: " << file_.string() << " was not read whole; "
             << (error ? "progress will not be saved" : "it is kept as " + aside.string()) << '\n';
-  return !error;
+  isDamaged_ = false;
+  mayWrite_ = !error;
 }
 
 }  // namespace lockmere
