@@ -67,7 +67,8 @@ local gate = clip "gate1" {
         at = grid(n, 2, 2, 128),
         prop "screw-head" { scale = 1.15 },
         clip("sh" .. n) { alpha = 0, prop "screw-gone" {} },
-        hit("shHit" .. n) { box = around(80, 80) },
+        -- The right-hand screws reach in over the grating rather than out over the tower of boxes.
+        hit("shHit" .. n) { box = around(80, 80, n % 2 == 0 and -12 or 0, 0) },
       }
     end),
   },

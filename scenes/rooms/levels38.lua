@@ -1,6 +1,6 @@
--- The clock loft. With its wheels back the works lift the three hands of the great face, which is
--- seen from behind: its numerals are mirrored. Each dial of the key case is set to the hour that the
--- hand with the same tip points at.
+-- The clock loft. With a wheel back in either seat the works lift the three hands of the great
+-- face, which is seen from behind: its numerals are mirrored. Each dial of the key case is set to the
+-- hour that the hand with the same tip points at.
 local hands = {
   { tip = "star", hour = 9, reach = 112 },
   { tip = "moon", hour = 4, reach = 104 },
@@ -40,6 +40,11 @@ local great_face = from_behind {
   each(numerals, function(numeral, hour) return text(numeral, { at = clockwise(30 * hour, 160), size = 36, tint = iron }) end),
 }
 
+-- The works run from the great wheel below to the hand wheel above, which carries the knob and the
+-- rod to the hands. The two seats lie either side, each close enough to both wheels that its own
+-- wheel alone closes the train; the spare wheels are turned so that their teeth mesh.
+local works_at, hand_wheel, great_wheel = { 540, 530 }, { 0, -33 }, { 0, 33 }
+
 -- The hands hang slack until the knob of the works has turned.
 local knob = clip "brownNob" {
   from_behind {
@@ -51,22 +56,31 @@ local knob = clip "brownNob" {
     end),
     prop "hub" {},
   },
-  each(2, function(frame) return prop "brown-knob" { frames = frame, at = { 706, 530 }, rotate = 90 * frame - 90 } end),
+  group {
+    at = works_at,
+    each(2, function(frame)
+      return prop "brown-knob" { frames = frame, at = hand_wheel, scale = 0.7, rotate = 90 * frame - 90 }
+    end),
+  },
 }
 
 local spanner, wheel_tin = prop "spanner" {}, prop "wheel-tin" {}
 local wheels = { prop "wheel-large" {}, prop "wheel-small" {} }
-local seats = { { art = "seat-large", x = -44 }, { art = "seat-small", x = 38 } }
+local steel = "#8b8fa8"
+local seats = {
+  { art = "seat-large", at = { -52, 0 }, turn = 4, box = around(84, 100) },
+  { art = "seat-small", at = { 39.5, 0 }, turn = 20.5, box = around(74, 90) },
+}
 
 local works = clip "wheelScrewBox" {
-  at = { 540, 530 },
+  at = works_at,
   prop "works-case" {},
   group {
     frames = 1,
     prop "works-cover" {},
     each(2, function(n)
       return group {
-        at = grid(n, 2, 1, 190),
+        at = grid(n, 2, 1, 176),
         clip("wheelScrewHit" .. n) { box = around(84, 100), prop "bolt" {} },
         clip("wheelScrewHole" .. n) { alpha = 0, prop "bolt-hole" {} },
       }
@@ -74,10 +88,10 @@ local works = clip "wheelScrewBox" {
   },
   group {
     frames = 4,
-    each(seats, function(seat, n) return group { at = { seat.x, 0 }, wheels[n] } end),
-    each(seats, function(seat, n)
-      return clip("fitWheel" .. n) { at = { seat.x, 0 }, box = around(82, 110), prop(seat.art) {} }
-    end),
+    each(seats, function(seat, n) return group { at = seat.at, rotate = seat.turn, wheels[n] } end),
+    each(seats, function(seat, n) return clip("fitWheel" .. n) { at = seat.at, box = seat.box, prop(seat.art) {} } end),
+    prop "train-wheel" { at = hand_wheel, rotate = 27, tint = steel },
+    prop "great-wheel" { at = great_wheel, rotate = 2, tint = steel },
   },
 }
 
@@ -130,7 +144,7 @@ return room {
       tint = "#8a6248", casing = "#97a3c4",
     },
   },
-  prop "works-frame" { at = { 540, 530 } },
+  prop "works-frame" { at = works_at },
   works,
   knob,
   cupboard "spannerCupboard38" {

@@ -187,7 +187,7 @@ void levels37(Room& room) {
   exitDoor(room, "door37");
 }
 
-// The clock loft. With its wheels back, the works free the three hands.
+// The clock loft. A wheel in either seat of the works frees the three hands.
 void levels38(Room& room) {
   room.setUp(targets("door38"));
   room.cupboard("spannerCupboard38", "openSpannerCupboard38", "object94");
