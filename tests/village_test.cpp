@@ -33,5 +33,15 @@ TEST(VillageTest, TheTeaRoomsFirstWinEndsItsLockAndItsCard) {
          "expect bar -; expect inventory.obj1.visible no"}});
 }
 
+TEST(VillageTest, TheTeaRoomsBoxShowsTheCardAndReadsItsDialsAsTheyTurn) {
+  take({{"dials set before the card is taken", "2-07", "tap door3",
+         "tap electric_box11; tap electric_box; wait 1000; dial pan1.n 3 5 2 4; wait 400;"
+         "expect pan1.holder.frame 1; expect pan1.power.frame 1; tap close_pan1; wait 1000;"
+         "tap door3; tap object1; tap electric_box; wait 1000; expect pan1.holder.frame 2;"
+         "wait 400; expect pan1.power.frame 1; expect bar 1;"
+         "tap pan1.n2 5; wait 400; expect pan1.power.frame 2; expect pan1.holder.frame 2; expect "
+         "bar -"}});
+}
+
 }  // namespace
 }  // namespace lockmere

@@ -18,6 +18,21 @@ local broom = broom_stages[3]
 
 local function broom_icon(stage) return group { at = { 5, -5 }, rotate = 42, scale = 0.41, stage } end
 
+-- The finished broom lies loose on the bench, lifted off the pattern it was made on, and casts a shadow.
+local function loose_broom(sparkle)
+  return {
+    group { at = { 9, -3 }, rotate = -9, prop "broom-shadow" {} },
+    group { at = { -4, 1 }, rotate = -9, broom },
+    group { at = { 20, -92 }, scale = sparkle, prop "glint" {} },
+  }
+end
+
+-- Once work has begun on it, the handle is shown in the bar as the bench with the broom on it.
+local function bench_icon(frame)
+  local work = frame == 3 and loose_broom(1.6) or broom_stages[frame]
+  return group { prop "bench-tile" {}, group { at = { 6, -2 }, rotate = 68, scale = 0.3, work } }
+end
+
 local soles = {
   prop "sole-slab" {},
   each(order_on_the_floor, function(k, place)
@@ -113,7 +128,10 @@ return framed_level {
   mat,
 
   icons = {
-    icon(1) { each(broom_stages, function(stage, frame) return group { frames = frame, broom_icon(stage) } end) },
+    icon(1) {
+      group { frames = 1, broom_icon(handle) },
+      each({ 2, 3 }, function(frame) return group { frames = frame, bench_icon(frame) } end),
+    },
     icon(2) { prop "straw" { rotate = 30, scale = 0.85 } },
     icon(3) { group { scale = 1.4, twine } },
     icon(4) { broom_icon(broom) },
@@ -127,7 +145,7 @@ return framed_level {
         at = { 10, 0 }, rotate = 68, scale = 2.3, box = around(130, 260),
         prop "broom-outline" {},
         each(2, function(frame) return group { frames = frame, broom_stages[frame] } end),
-        item(4) { frames = 3, box = around(130, 260), broom, prop "glint" { at = { 22, -96 }, scale = 0.8 } },
+        item(4) { frames = 3, box = around(130, 260), loose_broom(0.8) },
       },
     },
     close_up "pan1" {

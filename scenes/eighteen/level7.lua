@@ -137,7 +137,19 @@ return framed_level {
     item_close_up(1) { size = { 720, 540 }, tint = "#27504a", card },
     close_up "pan1" {
       close = "close_pan1", shown = { 307.7, 444.35 }, parked = { 307.7, 1474.4 }, size = { 680, 440 }, tint = "#27504a",
-      prop "lightning" { at = { 0, -160 } },
+      -- The box reads its dials as they turn, and only with the card in its holder, which shows it once taken;
+      -- then the power comes on.
+      group {
+        at = { -196, -148 },
+        stepper "holder" { prop "card-holder" {}, faces = { {}, group { scale = 0.19, card } } },
+        prop "card-clips" {},
+      },
+      prop "then-arrow" { at = { -94, -148 } },
+      prop "dial-turned" { at = { 0, -148 } },
+      prop "then-arrow" { at = { 94, -148 } },
+      stepper "power" {
+        at = { 176, -148 }, faces = { prop "lightning-off" {}, { halo { at = { 0, 0 }, radius = 64 }, prop "lightning" {} } },
+      },
       clip "boxx" { at = { 0, 40 }, prop "fuse-board" {} },
       clip "puzzle" { at = { 0, 40 }, answer = wiring, fuse_dials(around(124, 140)) },
     },

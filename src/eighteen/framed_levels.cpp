@@ -198,6 +198,7 @@ void armElectricBox(RoomFrame& level, Clip& box) {
 
   const auto lightUp = [](RoomFrame& here) {
     here.flags().set("a4");
+    here["pan1.power"].show(2);
     for (const Name solved : {"pan1.boxx", "electric_box11.ob"}) here[solved].setGlow(glow);
   };
   const auto afterTurn = [&level, inPanel, inBox, lightUp](const Dials& turned) {
@@ -214,6 +215,11 @@ void armElectricBox(RoomFrame& level, Clip& box) {
 void level7(RoomFrame& level) {
   level.setUp(targets("final_door"));
   compartment(level, "compartment", "door3", "object1");
+  // The box shows the wiring card in its holder from the moment it is taken.
+  level.script("compartment", {{2, [](RoomFrame& here, Clip& compartment) {
+                                  here.onTap(compartment["object1"], "holds_card",
+                                             when(is("n1"), show("pan1.holder", 2)));
+                                }}});
   level.makeExaminable({.item = 1});
   level.onTap(level["electric_box11"], "elefun", show("electric_box11", 2));
   level.script("electric_box11", {{2, armElectricBox}});
