@@ -20,6 +20,7 @@ local function script()
   uses(2, "monkey.paws", function() runs("monkey", 2) end)
   uses(3, "balance.hook", function() runs("balance", 2) end)
   shows("balance.pans", "weighing")
+  level.mirror("weighing", "balance.pans")
   changes("left", 1, 0)
   changes("right", 0, 1)
   shows("chest.hasp", "lock")
@@ -52,14 +53,16 @@ local function scene()
     }
   end
 
+  -- The balance with each pair of spices. The one in the stall shows the pair that is in the close-up.
+  local weighings = each(#spices * #spices, function(frame)
+    local left, right = pair_on(frame)
+    return balance(math.max(-1, math.min(1, weight_of[right] - weight_of[left])), loaded(left), loaded(right))
+  end)
+
   local weighing = panel "weighing" {
     tint = "#24485a",
     stepper "scales" {
-      at = { 0, 170 }, scale = 1.35,
-      faces = each(#spices * #spices, function(frame)
-        local left, right = pair_on(frame)
-        return balance(math.max(-1, math.min(1, weight_of[right] - weight_of[left])), loaded(left), loaded(right))
-      end),
+      at = { 0, 170 }, scale = 1.35, faces = weighings,
       each({ "left", "right" }, function(side, n)
         return clip(side) {
           at = { 276 * n - 414, 16 }, box = { -70, -210, 140, 250 },
@@ -120,7 +123,7 @@ local function scene()
     clip "balance" {
       at = { 430, 458 }, scale = 0.72,
       clip "hook" { frames = 1, box = around(400, 280, 0, -140), balance(-1, loaded(), prop "pan-missing" {}) },
-      clip "pans" { frames = 2, box = { -200, -280, 400, 490 }, balance(0, loaded(1), loaded(1)) },
+      clip "pans" { frames = 2, box = { -200, -280, 400, 490 }, stepper "scales" { faces = weighings } },
     },
     group { at = { 470, 612 }, shadow { width = 420 }, each(#spices, function(n) return bag(n, grid(n, #spices, 1, 80)) end) },
     clip "chest" {
