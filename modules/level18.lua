@@ -24,7 +24,7 @@ local function script()
   changes("left", 1, 0)
   changes("right", 0, 1)
   shows("chest.hasp", "lock")
-  level.dials("lock", solved("chest.hasp", function() runs("chest", 2) end))
+  level.dials("lock", solved("chest.hasp", function() runs("chest", 2) end), "chest.copy")
   uses(4, "gate.keyhole", function() opens "gate" end)
   leaves_by "gate.way"
 end
@@ -72,14 +72,19 @@ local function scene()
     },
   }
 
+  -- The dials of the chest, which take taps if they are `live`. The chest has a small copy of them.
+  local function dials(live)
+    return dial_row {
+      prefix = "s", count = #spices, pitch = 160, box = live and around(140, 140) or nil,
+      body = plate { size = { 136, 136 }, corner = 68, tint = "#e6d0a4", opacity = 1 },
+      faces = each(spices, function(spice) return prop(spice) { scale = 1.25 } end),
+    }
+  end
+
   local lock = panel "lock" {
     size = { 720, 420 }, tint = "#54302c", answer = lightest_first,
     each(#spices, function(n) return prop "brass-weight" { at = { 160 * n - 400, -30 }, scale = 0.25 + 0.3 * n } end),
-    dial_row {
-      at = { 0, 76 }, prefix = "s", count = #spices, pitch = 160, box = around(140, 140),
-      body = plate { size = { 136, 136 }, corner = 68, tint = "#e6d0a4", opacity = 1 },
-      faces = each(spices, function(spice) return prop(spice) { scale = 1.25 } end),
-    },
+    group { at = { 0, 76 }, dials(true) },
   }
 
   local gate = clip "gate" {
@@ -132,6 +137,7 @@ local function scene()
       prop "chest-open" { frames = 2 },
       item(4) { frames = 2, at = { 0, -76 }, prop "key" { rotate = -20 } },
       prop "money-chest" {},
+      clip "copy" { at = { -1.5, -14 }, scale = 0.16, dials(false) },
       each(#spices, function(n) return prop "brass-weight" { at = { 25 * n - 64, -28 }, scale = 0.08 + 0.05 * n } end),
       hit "hasp" { frames = 1, box = around(130, 100, 0, -48) },
     },
@@ -205,11 +211,10 @@ local art = [[
   <g id="brass-weight">
     <circle cy="-78" r="14" fill="none" stroke="#dba63f" stroke-width="8"/><path d="M-38 0l12-66h52L38 0z" fill="url(#brass)"/>
   </g>
-  <!-- The money chest, 124 x 90, origin foot, with its lid shut and open. -->
+  <!-- The money chest, 124 x 90, origin foot, with its lid shut and open. Its small dials are drawn over it. -->
   <g id="money-chest">
     <ellipse rx="80" ry="8" fill="url(#shadow)"/>
     <path d="M-60-60H60V0H-60z" fill="#1f4f5c" stroke="#dba63f" stroke-width="4"/>
-    <path d="M-39-14h80" stroke="#e6d0a4" stroke-width="18" stroke-linecap="round" stroke-dasharray="0 25"/>
   </g>
   <path id="chest-lid" d="M-60-60q0-30 30-30h60q30 0 30 30zM-30-90v30M30-90v30" fill="#2f7a7c" stroke="#dba63f" stroke-width="4"/>
   <path id="chest-open" d="M-60-60l6-62H54l6 62z" fill="#4a1830" stroke="#dba63f" stroke-width="4"/>
