@@ -9,7 +9,7 @@ local function script()
   uses(3, "lantern.ribs", function() runs("lantern", 3) end)
   uses(4, "lantern.shade", function() runs("lantern", 5) end)
   shows("door.lock", "dials")
-  level.dials("dials", solved("door.lock", function() opens "door" end))
+  level.dials("dials", solved("door.lock", function() opens "door" end), "door.dials")
   leaves_by "door.way"
 end
 
@@ -21,11 +21,14 @@ local thrown = { { 150, 70, scale = 0.6 }, { -166, -84, scale = 1 }, { 166, -62,
 
 local dials = { { x = -246, scale = 0.72 }, { x = -128, scale = 0.95 }, { x = 22, scale = 1.22 }, { x = 208, scale = 1.5 } }
 
+-- The dials, which take taps if they are `live`; the door's small copy shows what the close-up's show.
 local function dial_lock(live)
   return each(dials, function(dial, n)
     local faces = each(creatures, function(kind) return prop(kind) { tint = "#6a2434" } end)
-    local face = live and stepper("s" .. n) { box = around(112, 112), faces = faces } or faces[1]
-    return group { at = { dial.x, 0 }, scale = dial.scale, prop "paper-dial" {}, face }
+    return group {
+      at = { dial.x, 0 }, scale = dial.scale,
+      prop "paper-dial" {}, stepper("s" .. n) { box = live and around(112, 112) or nil, faces = faces },
+    }
   end)
 end
 
@@ -62,7 +65,7 @@ local function scene()
     each({ 1, 0.76, 0.26 }, function(seen, frame)
       return group {
         frames = frame, at = { 85 * (seen - 1), -230 }, scale = { 0.24 * seen, 0.24 },
-        plate { size = { 660, 230 }, tint = "#3b2a22" }, dial_lock(false),
+        plate { size = { 660, 230 }, tint = "#3b2a22" }, clip "dials" { dial_lock(false) },
       }
     end),
     hit "lock" { frames = 1, box = around(160, 90, 0, -230) },

@@ -20,10 +20,11 @@ local function script()
   uses(2, "monkey.paws", function() runs("monkey", 2) end)
   uses(3, "balance.hook", function() runs("balance", 2) end)
   shows("balance.pans", "weighing")
+  level.mirror("weighing", "balance.pans")
   changes("left", 1, 0)
   changes("right", 0, 1)
   shows("chest.hasp", "lock")
-  level.dials("lock", solved("chest.hasp", function() runs("chest", 2) end))
+  level.dials("lock", solved("chest.hasp", function() runs("chest", 2) end), "chest.copy")
   uses(4, "gate.keyhole", function() opens "gate" end)
   leaves_by "gate.way"
 end
@@ -52,14 +53,16 @@ local function scene()
     }
   end
 
+  -- The balance with each pair of spices. The one in the stall shows the pair that is in the close-up.
+  local weighings = each(#spices * #spices, function(frame)
+    local left, right = pair_on(frame)
+    return balance(math.max(-1, math.min(1, weight_of[right] - weight_of[left])), loaded(left), loaded(right))
+  end)
+
   local weighing = panel "weighing" {
     tint = "#24485a",
     stepper "scales" {
-      at = { 0, 170 }, scale = 1.35,
-      faces = each(#spices * #spices, function(frame)
-        local left, right = pair_on(frame)
-        return balance(math.max(-1, math.min(1, weight_of[right] - weight_of[left])), loaded(left), loaded(right))
-      end),
+      at = { 0, 170 }, scale = 1.35, faces = weighings,
       each({ "left", "right" }, function(side, n)
         return clip(side) {
           at = { 276 * n - 414, 16 }, box = { -70, -210, 140, 250 },
@@ -69,14 +72,19 @@ local function scene()
     },
   }
 
+  -- The dials of the chest, which take taps if they are `live`. The chest has a small copy of them.
+  local function dials(live)
+    return dial_row {
+      prefix = "s", count = #spices, pitch = 160, box = live and around(140, 140) or nil,
+      body = plate { size = { 136, 136 }, corner = 68, tint = "#e6d0a4", opacity = 1 },
+      faces = each(spices, function(spice) return prop(spice) { scale = 1.25 } end),
+    }
+  end
+
   local lock = panel "lock" {
     size = { 720, 420 }, tint = "#54302c", answer = lightest_first,
     each(#spices, function(n) return prop "brass-weight" { at = { 160 * n - 400, -30 }, scale = 0.25 + 0.3 * n } end),
-    dial_row {
-      at = { 0, 76 }, prefix = "s", count = #spices, pitch = 160, box = around(140, 140),
-      body = plate { size = { 136, 136 }, corner = 68, tint = "#e6d0a4", opacity = 1 },
-      faces = each(spices, function(spice) return prop(spice) { scale = 1.25 } end),
-    },
+    group { at = { 0, 76 }, dials(true) },
   }
 
   local gate = clip "gate" {
@@ -120,7 +128,7 @@ local function scene()
     clip "balance" {
       at = { 430, 458 }, scale = 0.72,
       clip "hook" { frames = 1, box = around(400, 280, 0, -140), balance(-1, loaded(), prop "pan-missing" {}) },
-      clip "pans" { frames = 2, box = { -200, -280, 400, 490 }, balance(0, loaded(1), loaded(1)) },
+      clip "pans" { frames = 2, box = { -200, -280, 400, 490 }, stepper "scales" { faces = weighings } },
     },
     group { at = { 470, 612 }, shadow { width = 420 }, each(#spices, function(n) return bag(n, grid(n, #spices, 1, 80)) end) },
     clip "chest" {
@@ -129,6 +137,7 @@ local function scene()
       prop "chest-open" { frames = 2 },
       item(4) { frames = 2, at = { 0, -76 }, prop "key" { rotate = -20 } },
       prop "money-chest" {},
+      clip "copy" { at = { -1.5, -14 }, scale = 0.16, dials(false) },
       each(#spices, function(n) return prop "brass-weight" { at = { 25 * n - 64, -28 }, scale = 0.08 + 0.05 * n } end),
       hit "hasp" { frames = 1, box = around(130, 100, 0, -48) },
     },
@@ -202,11 +211,10 @@ local art = [[
   <g id="brass-weight">
     <circle cy="-78" r="14" fill="none" stroke="#dba63f" stroke-width="8"/><path d="M-38 0l12-66h52L38 0z" fill="url(#brass)"/>
   </g>
-  <!-- The money chest, 124 x 90, origin foot, with its lid shut and open. -->
+  <!-- The money chest, 124 x 90, origin foot, with its lid shut and open. Its small dials are drawn over it. -->
   <g id="money-chest">
     <ellipse rx="80" ry="8" fill="url(#shadow)"/>
     <path d="M-60-60H60V0H-60z" fill="#1f4f5c" stroke="#dba63f" stroke-width="4"/>
-    <path d="M-39-14h80" stroke="#e6d0a4" stroke-width="18" stroke-linecap="round" stroke-dasharray="0 25"/>
   </g>
   <path id="chest-lid" d="M-60-60q0-30 30-30h60q30 0 30 30zM-30-90v30M30-90v30" fill="#2f7a7c" stroke="#dba63f" stroke-width="4"/>
   <path id="chest-open" d="M-60-60l6-62H54l6 62z" fill="#4a1830" stroke="#dba63f" stroke-width="4"/>

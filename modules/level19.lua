@@ -7,7 +7,7 @@ local function script()
   uses(2, "cat.seat", function() runs("cat", 2) end)
   uses(3, "bare.pivot", function() runs("bare", 2) end)
   shows("locker.hasp", "lock")
-  level.dials("lock", solved("locker.hasp", function() runs("locker", 2) end))
+  level.dials("lock", solved("locker.hasp", function() runs("locker", 2) end), "locker.lock")
   uses(4, "bridge.winch", function() opens "bridge" end)
   leaves_by "bridge.way"
 end
@@ -48,15 +48,23 @@ local function scene()
     }
   end
 
+  -- The compass dials, which take taps if they are `live`. The locker's door has a small copy of them.
+  local function dials(live)
+    local faces = each(8, function(point) return group { rotate = 45 * (point - 1), arrow } end)
+    if live then
+      return dial_row {
+        at = { 0, 56 }, prefix = "s", count = #vanes, pitch = 200, box = around(184, 184),
+        body = { prop "compass-card" {}, cardinals(0, 71, 71, ink.light) }, faces = faces,
+      }
+    end
+    return dial_row { at = { 72, -46 }, scale = 0.22, prefix = "s", count = #vanes, pitch = 136, faces = faces }
+  end
+
   local lock = panel "lock" {
     size = { 860, 400 }, tint = "#24485a",
     answer = each(vanes, function(vane) return vane.bearing // 45 + 1 end),
     each(vanes, function(vane, n) return prop(vane.figure) { at = { 200 * n - 500, -104 }, scale = 1.2, tint = ink.gold } end),
-    dial_row {
-      at = { 0, 56 }, prefix = "s", count = #vanes, pitch = 200, box = around(184, 184),
-      body = { prop "compass-card" {}, cardinals(0, 71, 71, ink.light) },
-      faces = each(8, function(point) return group { rotate = 45 * (point - 1), arrow } end),
-    },
+    dials(true),
   }
 
   local bridge = clip "bridge" {
@@ -107,7 +115,7 @@ local function scene()
       at = { 350, 650 },
       prop "locker" {},
       item(4) { frames = 2, at = { 0, -40 }, group { rotate = -26, crank } },
-      swinging { at = { -72, -12 }, first = 2, swing = { -0.3 }, leaf = prop "locker-door" {} },
+      swinging { at = { -72, -12 }, first = 2, swing = { -0.3 }, leaf = { prop "locker-door" {}, clip "lock" { dials(false) } } },
       hit "hasp" { frames = 1, box = around(160, 120, 0, -60) },
     },
     clip "cat" {
@@ -235,7 +243,6 @@ local art = [[
     <path d="M0-92h144V0H0z" fill="#358084"/><path d="M0-92h144V0H0z" fill="url(#sheen)"/>
     <rect x="8" y="-68" width="128" height="44" rx="10" fill="url(#brass)"/>
     <path d="M27-46h92" stroke="#1d1630" stroke-width="26" stroke-linecap="round" stroke-dasharray="0 30"/>
-    <path d="M27-57l5 18H22zM57-57l5 18H52zM87-57l5 18H82zM117-57l5 18h-10z" fill="#ffe9a8"/>
   </g>
   <!-- A kite, 170 x 200 above its tail, origin its middle; and the string that holds it to the mast. -->
   <g id="kite">

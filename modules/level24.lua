@@ -11,7 +11,7 @@ local function script()
   level.dials("lock.dials", solved("winch", function()
     opens "gate"
     level.tween("punt", { x = 590, y = 470, scale = 0.75 }, 900)
-  end))
+  end), "copy")
   leaves_by "gate.way"
 end
 
@@ -47,17 +47,21 @@ local function lamps()
   }
 end
 
-local function lock()
+-- The moon dials, which take taps if they are `live`. The winch has a small copy of them.
+local function dials(live)
   local faces = each(#letters, function(n)
     local half = half_letter(letters:sub(n, n), "#3a1c38")
     return { half, reflected(half) }
   end)
+  return dial_row {
+    prefix = "s", count = #word, pitch = 132, box = live and around(124, 124) or nil, body = prop "moon-dial" {}, faces = faces,
+  }
+end
+
+local function lock()
   return panel "lock" {
     size = { 620, 230 }, tint = "#1f3c58",
-    clip "dials" {
-      answer = each(#word, function(n) return (letters:find(word:sub(n, n))) end),
-      dial_row { prefix = "s", count = #word, pitch = 132, box = around(124, 124), body = prop "moon-dial" {}, faces = faces },
-    },
+    clip "dials" { answer = each(#word, function(n) return (letters:find(word:sub(n, n))) end), dials(true) },
   }
 end
 
@@ -119,6 +123,7 @@ local function scene()
     sluice,
     prop "jetty" {},
     prop "winch" { at = { 1056, 620 } },
+    clip "copy" { at = { 1056, 560 }, scale = 0.24, dials(false) },
     hit "winch" { box = around(150, 130, 1056, 548) },
     clip "flotsam" {
       clip "wheel" { frames = 1, at = { 690, 572 }, box = around(120, 84), afloat {} },
@@ -276,15 +281,12 @@ local art = [[
     <path d="M850 570h430v150H900z" fill="url(#sheen)"/><path d="M850 570l50 150h-10l-42-138z" fill="#4a3048"/>
     <path d="M966 578v-48" stroke="#5c3c4c" stroke-width="18" stroke-linecap="round"/>
   </g>
-  <!-- The gate's winch, with a small copy of its dials; 150 x 140, origin the middle of the foot. -->
+  <!-- The gate's winch, with a window for a small copy of its dials at 0,-60; 150 x 140, origin the middle of the foot. -->
   <g id="winch">
     <ellipse rx="90" ry="12" fill="url(#shadow)"/>
     <circle cy="-98" r="38" fill="none" stroke="#a9b5c8" stroke-width="14" stroke-dasharray="10 9.9"/><circle cy="-98" r="35" fill="url(#steel)"/>
     <path d="M-66 0l8-96H58L66 0z" fill="#256a78"/><path d="M-66 0l8-96H58L66 0z" fill="url(#sheen)"/>
     <rect x="-70" y="-84" width="140" height="48" rx="10" fill="#1f2c50" stroke="#e9bd5a" stroke-width="4"/>
-    <g transform="translate(0 -60) scale(.24)">
-      <use href="#moon-dial" x="-198"/><use href="#moon-dial" x="-66"/><use href="#moon-dial" x="66"/><use href="#moon-dial" x="198"/>
-    </g>
   </g>
   <!-- The sluice, 150 x 170, in parts that share an origin at its sill; the wheel goes at 0,-150. -->
   <path id="sluice-channel" d="M-50-84H50V0l24 60H-60L-50 0z" fill="#1a2850"/>

@@ -23,7 +23,7 @@ local function script()
   shows("easel.whole", "map")
   level.tiles("map.board", solved("easel.jumble", function() runs("easel", 2) end), "easel")
   shows("chest.lid", "lock")
-  level.dials("lock.dials", solved("chest.lid", function() runs("chest", 2) end))
+  level.dials("lock.dials", solved("chest.lid", function() runs("chest", 2) end), "chest.copy")
   uses(2, "balloon.bowl", function() runs("balloon", 2) end)
   uses(1, "balloon.wick", function() runs("balloon", 3, function() runs("moorings", 2) end) end)
   sequence("moorings", 4, lifts_off)
@@ -139,6 +139,17 @@ local function scene()
   local matches, oil_can = prop "matchbox" { tint = "#e0483c" }, prop "oil-can" {}
   local map = { prop "map" {}, each(journey, function(stop) return prop(places[stop.place]) { at = stop.at, scale = 1.15 } end) }
 
+  -- The dials over the road that they stand for, which take taps if they are `live`. The chest has a small copy.
+  local function dials(live)
+    return {
+      prop "lock-road" { at = { 0, 92 } },
+      group { at = { 0, -20 }, dial_row {
+        prefix = "s", count = #journey, pitch = 126, box = live and around(120, 140) or nil, body = prop "dial-card" {},
+        faces = each(places, function(place) return prop(place) {} end),
+      } },
+    }
+  end
+
   local easel = clip "easel" {
     at = { 190, 440 },
     prop "easel" {},
@@ -155,6 +166,7 @@ local function scene()
     prop "chest-open" { frames = 2 },
     item(2) { frames = 2, at = { 0, -112 }, box = around(110, 100), oil_can },
     prop "chest" {},
+    clip "copy" { at = { 0, -39 }, scale = 0.26, dials(false) },
     prop "chest-lid" { frames = 1 },
     hit "lid" { box = around(180, 130, 0, -62) },
   }
@@ -168,14 +180,7 @@ local function scene()
 
   local lock = panel "lock" {
     size = { 580, 290 }, tint = "#4a2448",
-    prop "lock-road" { at = { 0, 92 } },
-    clip "dials" {
-      at = { 0, -20 }, answer = each(journey, function(stop) return stop.place end),
-      dial_row {
-        prefix = "s", count = #journey, pitch = 126, box = around(120, 140), body = prop "dial-card" {},
-        faces = each(places, function(place) return prop(place) {} end),
-      },
-    },
+    clip "dials" { answer = each(journey, function(stop) return stop.place end), dials(true) },
   }
 
   return valley_room {
@@ -340,10 +345,6 @@ local art = [[
     <ellipse rx="116" ry="13" fill="url(#shadow)"/>
     <path d="M-84-78H84V0H-84z" fill="#2f7a84"/><path d="M-84-78H84V0H-84z" fill="url(#sheen)"/>
     <path d="M-84-78h12V0h-12zM72-78h12V0H72z" fill="#dba63f"/>
-    <g transform="translate(0 -44) scale(.26)">
-      <use href="#dial-card" x="-189"/><use href="#dial-card" x="-63"/><use href="#dial-card" x="63"/><use href="#dial-card" x="189"/>
-      <use href="#lock-road" y="112"/>
-    </g>
   </g>
   <g id="chest-lid">
     <path d="M-88-76q0-46 36-46H52q36 0 36 46z" fill="#3a8c94"/><path d="M-88-76q0-46 36-46H52q36 0 36 46z" fill="url(#roll)"/>

@@ -6,7 +6,7 @@ local function script()
   uses(1, "bell.ring", function() runs("bell", 2) end)
   steps("bell.pull", 3, function() runs("owls", 3) end)
   shows("door.plate", "faces")
-  level.dials("faces.lock", solved("door.plate", function() opens "door" end))
+  level.dials("faces.lock", solved("door.plate", function() opens "door" end), "door.lock")
   leaves_by "door.way"
 end
 
@@ -45,15 +45,17 @@ local function scene()
   local function dial(owl, look) return { prop "owl-dial" {}, group { scale = 1.2, face(owl, look) } } end
   local function dial_place(owl) return grid(owl, #kinds, 1, 190) end
 
-  local lock = clip "lock" { answer = answer, each(#kinds, function(owl)
-    local faces = each(#looks, function(look) return dial(owl, look) end)
-    return stepper("s" .. owl) { at = dial_place(owl), box = around(170, 170), faces = faces }
-  end) }
+  -- The dials take taps if they are `live`; the door's small copy shows what the close-up's show.
+  local function dials(live)
+    return each(#kinds, function(owl)
+      local faces = each(#looks, function(look) return dial(owl, look) end)
+      return stepper("s" .. owl) { at = dial_place(owl), box = live and around(170, 170) or nil, faces = faces }
+    end)
+  end
 
-  local lock_plate = {
-    plate { size = { 600, 220 }, tint = "#3b2a22", opacity = 1 },
-    each(#kinds, function(owl) return group { at = dial_place(owl), dial(owl, asleep) } end),
-  }
+  local lock = clip "lock" { answer = answer, dials(true) }
+
+  local lock_plate = { plate { size = { 600, 220 }, tint = "#3b2a22", opacity = 1 }, clip "lock" { dials(false) } }
 
   local door = clip "door" {
     at = { 624, 566 },

@@ -51,14 +51,16 @@ std::string load(Flight& play) {
   return play.game()["loader_mc"].isVisible() ? "still loading" : "";
 }
 
-/// A game whose level 1 is a module with the given script, and a room of two hit areas.
+/// A game whose level 1 is a module with the given script, and a room of two hit areas and
+/// whatever else is given.
 class Scripted : private Scratch, public Flight {
  public:
-  explicit Scripted(const std::string& script)
+  explicit Scripted(const std::string& script, const std::string& more = "")
       : Flight({.changeSettings = [&](Settings& settings) {
           const std::string module = R"(return { art = "",
               scene = function() return valley_room {
-                hit "a" { box = { 300, 100, 99, 99 } }, hit "b" { box = { 500, 100, 99, 99 } } } end,
+                hit "a" { box = { 300, 100, 99, 99 } }, hit "b" { box = { 500, 100, 99, 99 } }, )" +
+                                     more + R"( } end,
               script = function() )" +
                                      script + " end }";
           settings.levelServer = "file://" + (path() / publish(*this, "server", module)).string();
@@ -93,6 +95,21 @@ TEST(ValleyTest, ALaterErrorEndsOnlyItsEventAndFinishingCountsOnce) {
   EXPECT_EQ(play.game().choice().lev, 2);
   EXPECT_EQ(play.game().record().selectCnt5().value, 2);
   EXPECT_TRUE(play.game()["loader_mc"].isVisible());
+}
+
+TEST(ValleyTest, ACopyShowsWhatItsLockShowsWheneverItIsThere) {
+  // The door has a new copy of the lock on each of its frames.
+  Scripted play(R"(shows("a", "lock")
+      level.dials("lock", function() end, "door.copy")
+      level.on_press("b", function() level.show("door", 2) level.show("lock.s2", 3) end))",
+                R"(clip "door" { each(2, function(frame) return group { frames = frame,
+                     clip "copy" { dial_row { prefix = "s", count = 2, pitch = 10, faces = lettered_faces("123", {}) } } } end) },
+                   panels = panel "lock" { answer = { 3, 3 },
+                     dial_row { prefix = "s", count = 2, pitch = 200, box = around(150, 150), faces = lettered_faces("123", {}) } })");
+  ASSERT_EQ(load(play), "");
+  play("tap a\nwait 300\ntap lock.s1\nexpect door.copy.s1.frame 2\ntap lock.close\nwait 300");
+  play("tap b\nexpect door.frame 2\nexpect door.copy.s1.frame 2\nexpect door.copy.s2.frame 3");
+  play("tap a\nwait 300\ntap lock.s1\nexpect door.copy.s1.frame 3\nexpect door.copy.s2.frame 3");
 }
 
 TEST(ValleyTest, AFetchEndsWithItsVisitAndProgressSurvivesARestart) {

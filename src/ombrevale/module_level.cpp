@@ -24,6 +24,19 @@ bool everHas(const ClipDefinition& clip, std::string_view path) {
   });
 }
 
+/// Each clip in `copy` that is named like one in `original` shows the frame that one shows, and so
+/// on down through the clips that both have.
+void copyFrames(const Clip& original, const Clip& copy) {
+  for (const Clip* part : original.children()) {
+    if (part->name().empty()) {
+      copyFrames(*part, copy);
+    } else if (Clip* twin = copy.find(part->name())) {
+      twin->show(part->frame());
+      copyFrames(*part, *twin);
+    }
+  }
+}
+
 Time duration(int milliseconds) {
   return std::max(milliseconds, 0) * 1ms;
 }
@@ -59,7 +72,7 @@ void ModuleLevel::start() {
   definePuzzles();
   defineGame();
   module_->runScript();
-  wireListeners();
+  settle();
 }
 
 void ModuleLevel::defineClips() {
@@ -73,6 +86,7 @@ void ModuleLevel::defineClips() {
   define("level", "on_click", [this](Arguments a) { listen(a, Pointer::click); });
   define("level", "open", [this](Arguments a) { return closeUp(clip(a)).open(); });
   define("level", "close", [this](Arguments a) { closeUp(clip(a)).close(); });
+  define("level", "mirror", [this](Arguments a) { mirror(a, 2); });
 }
 
 void ModuleLevel::defineTime() {
@@ -98,8 +112,10 @@ void ModuleLevel::definePuzzles() {
     const Clip& lock = clip(a);
     const auto count = static_cast<int>(lock.definition().answer.size());
     if (count == 0) lock.fail("has no answer");
+    if (a.has(3)) mirror(a, 3);
     Dials(lock, {"s", count, lock["s1"].length(), "turnDial"})
-        .arm([solved = callback(a, 2)](const Dials& dials) {
+        .arm([this, solved = callback(a, 2)](const Dials& dials) {
+          showCopies();
           if (!dials.isSolved()) return;
           dials.disarm();
           solved();
@@ -109,8 +125,9 @@ void ModuleLevel::definePuzzles() {
     Clip& board = clip(a);
     auto& tiles = board.attach<TileSwap>(
         board, "s", Pointer::press, randomNumber::generateRandom(1, 9, game_.platform().chance));
-    if (a.has(3)) tiles.mirrorIn(room_[a.text(3)]);
-    tiles.arm("swapTiles", [&tiles, solved = callback(a, 2)] {
+    if (a.has(3)) mirror(a, 3);
+    tiles.arm("swapTiles", [this, &tiles, solved = callback(a, 2)] {
+      showCopies();
       if (!tiles.isSolved()) return;
       tiles.disarm();
       solved();
@@ -155,12 +172,17 @@ CloseUpPanel ModuleLevel::closeUp(Clip& panel) const {
   return {panel, {.travel = 300ms}, room_["panel_stop"], game_.flags(), "panelvar1", agenda_};
 }
 
-/// Whatever the script does may bring clips that it has asked to listen to.
+/// Whatever the script does may bring clips that it has asked to listen to, or to copy.
 Callback ModuleLevel::callback(Arguments arguments, int index) {
   return [this, function = arguments.callback(index)] {
     function();
-    wireListeners();
+    settle();
   };
+}
+
+void ModuleLevel::settle() {
+  wireListeners();
+  showCopies();
 }
 
 Clip& ModuleLevel::clip(Arguments arguments) const {
@@ -174,12 +196,30 @@ void ModuleLevel::await(std::string_view path) const {
   if (Clip* holder = holderOf(room_, path)) holder->setAwaited(true);
 }
 
-void ModuleLevel::listen(Arguments arguments, Pointer event) {
-  const std::string path = arguments.text(1);
+std::string ModuleLevel::everPresent(Arguments arguments, int index) const {
+  std::string path = arguments.text(index);
   if (!everHas(room_.definition(), path)) room_.fail("never has '" + path + "'");
   await(path);
+  return path;
+}
+
+void ModuleLevel::listen(Arguments arguments, Pointer event) {
+  const std::string path = everPresent(arguments, 1);
   const auto run = [function = callback(arguments, 2)](Clip&) { function(); };
   listeners_.push_back({path, event, {"listener" + std::to_string(listeners_.size()), run}});
+}
+
+void ModuleLevel::mirror(Arguments arguments, int index) {
+  copies_.push_back({everPresent(arguments, 1), everPresent(arguments, index)});
+  showCopies();
+}
+
+void ModuleLevel::showCopies() const {
+  for (const auto& [original, copy] : copies_) {
+    const Clip* from = room_.find(original);
+    const Clip* to = room_.find(copy);
+    if (from && to) copyFrames(*from, *to);
+  }
 }
 
 void ModuleLevel::wireListeners() {

@@ -29,6 +29,12 @@ class ModuleLevel {
     Handler handler;
   };
 
+  /// Clips that show what others of the same names show, whenever both are there.
+  struct Copy {
+    std::string original;
+    std::string copy;
+  };
+
   void defineClips();
   void defineTime();
   void defineBar();
@@ -41,8 +47,15 @@ class ModuleLevel {
   void await(std::string_view path) const;
   CloseUpPanel closeUp(Clip& panel) const;
   Callback callback(Arguments arguments, int index);
+  /// What the script has done may have brought or changed clips that it listens to or copies.
+  void settle();
+  /// The path of a clip that the room has on some frame, which is awaited.
+  std::string everPresent(Arguments arguments, int index) const;
   void listen(Arguments arguments, Pointer event);
   void wireListeners();
+  /// Has the clip named by argument `index` copy the one named by the first.
+  void mirror(Arguments arguments, int index);
+  void showCopies() const;
 
   Lockmere& game_;
   Clip& room_;
@@ -51,6 +64,7 @@ class ModuleLevel {
   Callback finish_;
   ItemBar bar_;
   std::vector<Listener> listeners_;
+  std::vector<Copy> copies_;
 };
 
 }  // namespace lockmere::ombrevale
