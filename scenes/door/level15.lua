@@ -3,6 +3,9 @@
 -- tackle lets it down. It unlocks the drawbridge, which falls outward to the next turret.
 local beam = 112
 local delivered = 16 -- the frame on which the key can be taken
+-- The chain wheels of the drawbridge stand this far either side of its middle, and 330 above its threshold.
+-- They are kept in from the ends of the lintel, so that the key rides past them on every stop of the traveller.
+local wheel = 165
 
 local function rope(x1, y1, x2, y2)
   return draw(fmt('<path d="M%g %gL%g %g" stroke="#8a6238" stroke-width="6"/>', x1, y1, x2, y2)
@@ -35,7 +38,7 @@ local winch = machine(2, { 420, 360, 300, 240, 180 }, function(y, laden)
   }
 end)
 
-local traveller = machine(6, { 350, 318, 450, 590, 730, 868 }, function(x, laden)
+local traveller = machine(6, { 350, 318, 390, 590, 740, 876 }, function(x, laden)
   local pull = 330 + (x - 350) / 6
   return {
     rope(438, beam + 15, 914, beam + 15), rope(x, beam + 35, 914, beam + 35),
@@ -45,7 +48,7 @@ local traveller = machine(6, { 350, 318, 450, 590, 730, 868 }, function(x, laden
   }
 end)
 
-local swing = machine(11, { 30, 42, 0, -42 }, function(angle, laden)
+local swing = machine(11, { 24, 42, 0, -42 }, function(angle, laden)
   local arm = math.rad(angle)
   return {
     prop "swing-arm" { at = { 950, beam }, rotate = angle },
@@ -115,7 +118,7 @@ local function bridge(frames, angle)
       prop "bridge-lock" {}, prop "keyhole" { scale = 3.2, rotate = frames == 1 and 0 or 90 },
     },
     each({ -1, 1 }, function(side)
-      local run = fmt('d="M%g -330L%g %g" stroke-linecap="round"', 178 * side, 109 * side * tip_size, tip)
+      local run = fmt('d="M%g -330L%g %g" stroke-linecap="round"', wheel * side, 109 * side * tip_size, tip)
       return draw(fmt('<path %s stroke="#565a74" stroke-width="6"/>', run)
         .. fmt('<path %s stroke="#b9bfd6" stroke-width="11" stroke-dasharray="7 16"/>', run))
     end),
@@ -127,6 +130,7 @@ local drawbridge = clip "ex15door" {
   prop "far-turret" { frames = from(3) },
   prop "gate-frame" {},
   bridge(1, 0), bridge(2, 0), bridge(3, 36), bridge(4, 62), bridge(5, 90),
+  each({ -1, 1 }, function(side) return prop "chain-wheel" { at = { wheel * side, -330 } } end),
   way_out "Lpdoor14" { frames = 5, style = style },
 }
 

@@ -19,16 +19,13 @@ local spare_winding = "V226C260 170 330 182 420 186S574 220 574 320V474"
 
 local function bottle_x(essence) return 40 + 110 * essence end
 
--- A glass tube along `course`. In the room each carries its `essence`, which runs in it in a pattern of
--- its own, so that a tube can be followed where it crosses the others; the ends in the close-up are bare.
+-- A glass tube along `course`, carrying its `essence`, which runs in it in a pattern of its own, so that a
+-- tube can be followed where it crosses the others, and known again at its end in the close-up.
 local function tubing(course, essence)
   local path = fmt('d="%s" fill="none"', course)
-  local core = essence
-    and fmt('<path %s stroke="%s" stroke-width="7" stroke-linecap="round" stroke-dasharray="%s"/>',
-      path, essences[essence].tint, plait(essence))
-    or fmt('<path %s stroke="#e6ffe0" stroke-width="3"/>', path)
-  return draw(fmt('<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#cfeee0" stroke-width="13"/>%s',
-    path, path, core))
+  return draw(fmt('<path %s stroke="#1d1432" stroke-width="19"/><path %s stroke="#cfeee0" stroke-width="13"/>', path, path)
+    .. fmt('<path %s stroke="%s" stroke-width="7" stroke-linecap="round" stroke-dasharray="%s"/>',
+      path, essences[essence].tint, plait(essence)))
 end
 
 local function tube(essence, winding) return tubing(fmt("M%g 306V280%s", bottle_x(essence), winding), essence) end
@@ -45,6 +42,8 @@ local function spare_essence()
 end
 
 local signs = each(essences, function(essence) return prop(essence.sign) { tint = essence.tint } end)
+-- The dials show the signs all in one brass, so that only the bottles tell which colour goes with which sign.
+local brass_signs = each(essences, function(essence) return prop(essence.sign) { tint = "#f0d08a" } end)
 
 local function bottle(essence, n)
   return group {
@@ -57,7 +56,7 @@ end
 -- The three dials, one above another, which take taps if they are given a `box`.
 local function dials(box)
   return each(3, function(k)
-    return stepper("s" .. k) { at = grid(k, 1, 3, 0, 150), box = box, prop "neck-dial" {}, faces = each(signs, function(sign)
+    return stepper("s" .. k) { at = grid(k, 1, 3, 0, 150), box = box, prop "neck-dial" {}, faces = each(brass_signs, function(sign)
       return group { scale = 1.45, sign }
     end) }
   end)
@@ -104,7 +103,7 @@ return tower_room {
   panels = {
     door_panel(15) {
       size = { 410, 580 }, tint = "#24323a", shown = { 593.3 - 271, 329 }, -- To the right, so that the tubes stay in sight.
-      each(leads, function(lead) return tubing(lead) end),
+      each(leads, function(lead, k) return tubing(lead, answer[k]) end),
       prop "neck-close" { at = { 50, 0 }, scale = { 0.92, 1 } },
       clip "PuzzA2" { at = { 50, 0 }, answer = answer, dials(around(146, 146)) },
     },
