@@ -18,19 +18,15 @@ local broom = broom_stages[3]
 
 local function broom_icon(stage) return group { at = { 5, -5 }, rotate = 42, scale = 0.41, stage } end
 
--- The finished broom lies loose on the bench, lifted off the pattern it was made on, and casts a shadow.
-local function loose_broom(sparkle)
-  return {
-    group { at = { 9, -3 }, rotate = -9, prop "broom-shadow" {} },
-    group { at = { -4, 1 }, rotate = -9, broom },
-    group { at = { 20, -92 }, scale = sparkle, prop "glint" {} },
-  }
-end
+-- The finished broom lies loose where it was put down, off the pattern it was made on, and casts a shadow.
+local function loose_broom(shadow_at) return { group { at = shadow_at, prop "broom-shadow" {} }, broom } end
 
--- Once work has begun on it, the handle is shown in the bar as the bench with the broom on it.
+-- Once work has begun on it, the handle is shown in the bar as the bench with the work on it; the finished
+-- broom lies across its back edge with the same glint as in the close-up, still to be taken.
 local function bench_icon(frame)
-  local work = frame == 3 and loose_broom(1.6) or broom_stages[frame]
-  return group { prop "bench-tile" {}, group { at = { 6, -2 }, rotate = 68, scale = 0.3, work } }
+  local work = frame == 2 and group { at = { 4, -2 }, rotate = 68, scale = 0.24, broom_stages[2] }
+    or { group { at = { 8, -18 }, rotate = 60, scale = 0.23, loose_broom { 18, -3 } }, prop "glint" { at = { -24, -18 }, scale = 0.9 } }
+  return group { at = { 0, 6 }, prop "bench-tile" {}, work }
 end
 
 local soles = {
@@ -143,9 +139,16 @@ return framed_level {
       prop "bench-top" {},
       clip "boom" {
         at = { 10, 0 }, rotate = 68, scale = 2.3, box = around(130, 260),
-        prop "broom-outline" {},
+        prop "broom-outline" { frames = { 1, 2 } },
         each(2, function(frame) return group { frames = frame, broom_stages[frame] } end),
-        item(4) { frames = 3, box = around(130, 260), loose_broom(0.8) },
+        -- Turned back square to the screen, so that the broom takes a tap only around where it lies.
+        item(4) {
+          frames = 3, at = { -54, -16 }, rotate = -68, scale = 1 / 2.3, box = { -290, -140, 512, 354 },
+          group {
+            rotate = 60, scale = 2.3,
+            loose_broom { 16, -2 }, prop "glint" { at = { -30, 62 }, scale = 0.8 }, prop "glint" { at = { 12, -70 }, scale = 0.45 },
+          },
+        },
       },
     },
     close_up "pan1" {
