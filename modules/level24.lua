@@ -34,12 +34,15 @@ local function reflected(picture, alpha) return group { scale = { 1, -1 }, alpha
 
 local function window_at(n) return { ({ -346, -240, 240, 346 })[n], 0 } end
 
+-- Where the lantern hangs from the hook in the arch, and how large it is there.
+local hung, hung_scale = { 0, -100 }, 1.25
+
 local function lamps()
-  local lantern = prop "lotus-lantern" { at = { 0, -118 } }
+  local lantern = prop "lotus-lantern" { at = hung, scale = hung_scale }
   return clip "lamps" {
     at = waterline,
-    clip "hook" { frames = 1, at = { 0, -118 }, box = around(100, 96), prop "lantern-gap" {} },
-    group { frames = from(2), halo { at = { 0, -118 }, radius = 200 }, lantern, reflected(lantern, 0.4) },
+    clip "hook" { frames = 1, at = hung, box = around(124, 112), prop "lantern-gap" { scale = hung_scale } },
+    group { frames = from(2), halo { at = hung, radius = 200 }, lantern, reflected(lantern, 0.4) },
     each(#word, function(n)
       local window = { prop "window-lit" {}, half_letter(word:sub(n, n), "#3a1c38") }
       return group { frames = from(n + 2), at = window_at(n), halo { at = { 0, 0 }, radius = 110 }, window, reflected(window, 0.66) }
@@ -200,15 +203,28 @@ local art = [[
   <!-- A half-round window at the waterline, 96 x 48, origin the middle of its sill. -->
   <path id="window-dark" d="M-47 0a47 47 0 0 1 94 0" fill="#221c44" stroke="#c8a058" stroke-width="5"/>
   <path id="window-lit" d="M-45 0a45 45 0 0 1 90 0z" fill="#ffdf94"/>
-  <path id="lantern-hook" d="M0-166v14q8 4 2 10" fill="none" stroke="#8a5a1c" stroke-width="5" stroke-linecap="round"/>
-  <!-- A floating lantern with a loop, 84 x 64, origin its middle; and its outline. -->
+  <path id="lantern-hook" d="M-9-176v18q0 10 9 10t9-8" fill="none" stroke="#e9bd5a" stroke-width="5" stroke-linecap="round"/>
+  <!-- A floating lantern with a loop, 92 x 70, origin its middle: a glowing globe in a cup of lotus petals. -->
+  <path id="lotus-loop" d="M-10-20q10-30 20 0" fill="none"/>
+  <path id="lotus-outer" d="M0 30Q-40 30-46-6-18 2 0 30zM0 30Q40 30 46-6 18 2 0 30z"/>
+  <ellipse id="lotus-globe" cy="-2" rx="23" ry="22"/>
+  <path id="lotus-middle" d="M0 30Q-32 18-26-16-4 2 0 30zM0 30Q32 18 26-16 4 2 0 30z"/>
+  <path id="lotus-centre" d="M0 31Q-20 14 0-8 20 14 0 31z"/>
   <g id="lotus-lantern">
-    <circle r="50" fill="url(#lamplight)"/><path d="M-10-16q10-30 20 0" fill="none" stroke="#e9bd5a" stroke-width="3"/>
-    <ellipse cy="2" rx="23" ry="22" fill="#ffb040"/><ellipse cy="2" rx="21" ry="21" fill="url(#light-glow)"/>
-    <path d="M0 30Q-38 32-42 0-14 4 0 30 14 4 42 0 38 32 0 30z" fill="#f0608c"/><path d="M0 31Q-26 20 0 2 26 20 0 31z" fill="#ffa8c0"/>
+    <circle r="50" fill="url(#lamplight)"/><use href="#lotus-loop" stroke="#e9bd5a" stroke-width="3"/>
+    <use href="#lotus-outer" fill="#d84c7c"/><use href="#lotus-globe" fill="#ffb040"/>
+    <ellipse cy="-2" rx="21" ry="21" fill="url(#light-glow)"/>
+    <use href="#lotus-middle" fill="#f0709c"/><use href="#lotus-centre" fill="#ffa8c4"/>
   </g>
-  <path id="lantern-gap" d="M0 30Q-38 32-42 0l19 4a23 23 0 0 1 46 0l19-4Q38 32 0 30z" fill="#241636" fill-opacity=".65" stroke="#fff3d6"
-    stroke-width="3" stroke-dasharray="7 5"/>
+  <!-- Where the lantern hangs before it is there: its shape, dark, with a dashed rim and its petals drawn in. -->
+  <g id="lantern-gap">
+    <use href="#lotus-loop" stroke="#fff3d6" stroke-width="3" stroke-dasharray="7 5"/>
+    <g fill="none" stroke="#fff3d6" stroke-width="6" stroke-dasharray="8 6">
+      <use href="#lotus-outer"/><use href="#lotus-globe"/><use href="#lotus-middle"/><use href="#lotus-centre"/>
+    </g>
+    <g fill="#3a2448"><use href="#lotus-outer"/><use href="#lotus-globe"/><use href="#lotus-middle"/><use href="#lotus-centre"/></g>
+    <g fill="none" stroke="#ffa8c4" stroke-width="2.5" stroke-linejoin="round"><use href="#lotus-middle"/><use href="#lotus-centre"/></g>
+  </g>
   <!-- A dial, 120 across: a window and its reflection. -->
   <g id="moon-dial">
     <circle r="60" fill="url(#brass)"/><circle r="52" fill="#ffdf94"/><path d="M-52 0a52 52 0 0 0 104 0z" fill="#a8b8e8"/>

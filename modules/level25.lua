@@ -1,7 +1,8 @@
 -- The festival meadow, and the great lantern balloon. The tiles on the easel make a map of the whole
 -- journey, and free the matches; the places along its road, in order, open the chest with the lamp oil.
--- Lit, the balloon shows one, two, three and four of the signs on its mooring pegs: the order in which
--- to cast off. Then its ladder comes down, and it carries the player away over all that lies behind.
+-- Lit, the balloon shows the signs on its mooring pegs along a road, from its dot to its arrow: the order
+-- in which to cast off. Each peg cast off in turn lets its rope go, and a wrong one ties them all again.
+-- Then the ladder comes down, and the balloon carries the player away over all that lies behind.
 
 local function script()
   local function flies_away()
@@ -26,7 +27,16 @@ local function script()
   level.dials("lock.dials", solved("chest.lid", function() runs("chest", 2) end), "chest.copy")
   uses(2, "balloon.bowl", function() runs("balloon", 2) end)
   uses(1, "balloon.wick", function() runs("balloon", 3, function() runs("moorings", 2) end) end)
-  sequence("moorings", 4, lifts_off)
+  local order = level.answer "moorings"
+  local function cast_off(run)
+    local free = {}
+    for turn = 1, run do free[order[turn]] = true end
+    for n = 1, #order do
+      level.show("balloon.rope" .. n, free[n] and 2 or 1)
+      level.show("moorings.knot" .. n, free[n] and 2 or 1)
+    end
+  end
+  sequence("moorings", #order, lifts_off, cast_off)
   level.on_press("balloon.ladder", flies_away)
   leaves_by "flight.way"
 end
@@ -38,13 +48,17 @@ local journey = {
   { place = 5, at = { -20, -4 } }, { place = 2, at = { -146, -140 } },
 }
 
--- The moorings from left to right. The balloon shows each sign `count` times, on the panel `gore`.
+-- The moorings from left to right, and the `turn` in which each is cast off.
 local moorings = {
-  { sign = "fish", x = -250, count = 2, gore = 4 },
-  { sign = "bell", x = -150, count = 4, gore = 3 },
-  { sign = "swallow", x = 150, count = 1, gore = 1 },
-  { sign = "leaf", x = 250, count = 3, gore = 2 },
+  { sign = "fish", x = -250, turn = 2 },
+  { sign = "bell", x = -150, turn = 4 },
+  { sign = "swallow", x = 150, turn = 1 },
+  { sign = "leaf", x = 250, turn = 3 },
 }
+
+-- Where a mooring's rope is made fast to the balloon, and the peg's tag with its sign.
+local function fast_at(x) return x * 0.42, -120 - math.abs(x) * 0.52 end
+local function tag(sign, tint) return { prop "peg-tag" { tint = tint }, prop(sign) { scale = 0.86, tint = "#6a1c40" } } end
 
 local festive = { "#ff7a50", "#ffc04a", "#f070a0" }
 
@@ -71,12 +85,10 @@ local function lit_balloon()
   return {
     halo { at = { 0, -350 }, radius = 480 },
     prop "envelope-lit" {},
+    prop "order-road" {},
     each(moorings, function(mooring)
-      return each(mooring.count, function(n)
-        local y = grid(n, 1, mooring.count, 0, 47)[2]
-        local x = ({ -148, -54, 54, 148 })[mooring.gore] * (1 - (y / 240) ^ 2)
-        return prop(mooring.sign) { at = { x, y - 396 }, scale = 0.8, tint = "#6a1c40" }
-      end)
+      local x = (mooring.turn - 2.5) * 96
+      return group { at = { x, -394 + 14 * (1 - (x / 200) ^ 2) }, scale = 0.86, tag(mooring.sign, "#fff3d6") }
     end),
     prop "gondola" {},
     prop "oil" {},
@@ -92,25 +104,34 @@ local function balloon()
     hit "bowl" { frames = 1, box = burner },
     clip "wick" { frames = 2, box = burner, prop "oil" {} },
     group { frames = from(3), lit_balloon() },
+    -- Each rope runs taut to its peg, or hangs free once it is cast off.
+    each(moorings, function(mooring, n)
+      local x, y = fast_at(mooring.x)
+      local side = mooring.x < 0 and -1 or 1
+      local rope = '<path d="M%g %g%s" fill="none" stroke="#e0bc8c" stroke-width="5" stroke-linecap="round"/>'
+      return clip("rope" .. n) {
+        draw(fmt(rope, x, y, fmt("L%g 34", mooring.x)), { frames = 1 }),
+        draw(fmt(rope .. '<circle cx="%g" cy="%g" r="8" fill="none" stroke="#e0bc8c" stroke-width="4"/>', x, y,
+          fmt("q%g 64 %g 132", 34 * side, 30 * side), x + 30 * side, y + 140), { frames = 2 }),
+      }
+    end),
     clip "ladder" { frames = 4, box = { -76, -90, 152, 180 }, prop "ladder" {} },
   }
 end
 
 local function ropes_and_pegs()
   local order = {}
-  for n, mooring in ipairs(moorings) do order[mooring.count] = n end
-  return clip "moorings" { at = { 610, 584 }, answer = order, each(moorings, function(mooring, n)
-    local x, at = mooring.x, { mooring.x, -8 }
-    local function peg(tint) return { prop "peg" { tint = tint }, prop(mooring.sign) { scale = 0.86, tint = "#6a1c40" } } end
-    local rope = fmt('<path d="M%g -30 %g %g" stroke="#e0bc8c" stroke-width="4"/>', x, x * 0.42, -120 - math.abs(x) * 0.52)
+  for n, mooring in ipairs(moorings) do order[mooring.turn] = n end
+  return clip "moorings" { at = { 610, 584 }, length = 3, answer = order, each(moorings, function(mooring, n)
+    local at = { mooring.x, -8 }
     return {
-      draw(rope, { frames = { 1, 2 } }),
-      prop "slack-rope" { frames = 3, at = at, scale = { x < 0 and 1 or -1, 1 } },
-      group { frames = 1, at = at, peg "#a890b0" },
+      prop "peg-post" { at = at },
+      clip("knot" .. n) { at = at, length = 2, prop "peg-knot" { frames = 1 } },
+      group { frames = 1, at = at, tag(mooring.sign, "#a890b0") },
       clip("s" .. n) {
         frames = from(2), at = at, box = around(88, 88),
-        group { frames = 1, peg "#ffd27a" },
-        group { frames = 2, halo { at = { 0, 0 }, radius = 90 }, group { scale = 1.12, peg "#fffbe6" } },
+        group { frames = 1, tag(mooring.sign, "#ffd27a") },
+        group { frames = 2, halo { at = { 0, 0 }, radius = 90 }, group { scale = 1.12, tag(mooring.sign, "#fffbe6") } },
       },
     }
   end) }
@@ -269,13 +290,16 @@ local art = [[
     <path d="M-66-84q0-22 18-22t18 22z"/><circle cx="-48" cy="-116" r="12"/>
     <path d="M-60-96-84-116l-4-18" fill="none" stroke="#3a2050" stroke-width="8" stroke-linecap="round"/>
   </g>
-  <!-- A mooring peg with a round tag, origin the tag's middle. Tint: the tag. -->
-  <g id="peg">
-    <ellipse cy="56" rx="30" ry="7" fill="url(#shadow)"/><path d="M-8 0H8v56H-8z" fill="#8a5444"/>
-    <path d="M-10 40h20M-10 46h20" stroke="#e0bc8c" stroke-width="4" stroke-linecap="round"/>
-    <circle r="35" fill="url(#brass)"/><circle r="30" fill="currentColor"/>
+  <!-- A mooring peg, in parts that share an origin at the middle of its round tag: the post, the turns of
+    a rope made fast to it, and the tag. Tint: the tag. -->
+  <g id="peg-post"><ellipse cy="56" rx="30" ry="7" fill="url(#shadow)"/><path d="M-8 0H8v56H-8z" fill="#8a5444"/></g>
+  <path id="peg-knot" d="M-11 38h22M-11 45h22" stroke="#e0bc8c" stroke-width="5" stroke-linecap="round"/>
+  <g id="peg-tag"><circle r="35" fill="url(#brass)"/><circle r="30" fill="currentColor"/></g>
+  <!-- The road painted round the lit balloon, from its dot to its arrow, with a place for each peg's sign. -->
+  <g id="order-road" fill="#6a1c40">
+    <path d="M-182-392Q0-368 182-392" fill="none" stroke="#6a1c40" stroke-width="7" stroke-linecap="round" stroke-dasharray="12 10"/>
+    <circle cx="-194" cy="-393" r="11"/><path d="M184-405l24 12-24 12z"/>
   </g>
-  <path id="slack-rope" d="M8 44q24 20 50 8t-8-12 10 22" fill="none" stroke="#e0bc8c" stroke-width="4" stroke-linecap="round"/>
   <!-- The signs of the moorings, about 50 across, flat in the tint. -->
   <path id="fish" d="M26 0Q6-26-14-4l-12-10v28l12-10Q6 26 26 0zM14-5a3 3 0 1 0 .1 0z" fill="currentColor" fill-rule="evenodd"/>
   <path id="bell" d="M-22 15q8-8 8-20 0-14 10-16v-4h8v4q10 2 10 16 0 12 8 20zM-6 18H6a6 6 0 0 1-12 0z" fill="currentColor"/>
