@@ -1,5 +1,6 @@
--- The cobbler's. A handle, straw and twine make a broom, which sweeps the dust from under the mat. Four
--- soles are set in the floor there, and the cash box asks for their hobnails, from the smallest to the largest.
+-- The cobbler's. On the lapboard, a handle, straw and twine make a broom, which sweeps the dust from under the
+-- mat. Four soles are set in the floor there, and the cash box asks for their hobnails, from the smallest to the
+-- largest.
 local code = "7253"
 
 local sole_sizes = { 0.6, 0.8, 1.02, 1.28 }
@@ -9,24 +10,48 @@ local leathers = { "#7a4428", "#b8453f", "#33303f", "#c98a4a", "#3f6f5a", "#5a3a
 local wood = "#9a6238"
 
 local handle, twine = prop "broom-handle" {}, prop "twine" {}
-local broom_stages = {
-  handle,
-  { handle, prop "straw" { at = { 0, 78 } } },
-  { handle, prop "broom-head" { at = { 0, 78 } } },
-}
-local broom = broom_stages[3]
+local broom = { handle, prop "broom-head" { at = { 0, 78 } } }
 
 local function broom_icon(stage) return group { at = { 5, -5 }, rotate = 42, scale = 0.41, stage } end
 
--- The finished broom lies loose where it was put down, off the pattern it was made on, and casts a shadow.
+-- The finished broom, lifted off the board where it was put down, casts a shadow.
 local function loose_broom(shadow_at) return { group { at = shadow_at, prop "broom-shadow" {} }, broom } end
 
--- Once work has begun on it, the handle is shown in the bar as the bench with the work on it; the finished
--- broom lies across its back edge with the same glint as in the close-up, still to be taken.
-local function bench_icon(frame)
-  local work = frame == 2 and group { at = { 4, -2 }, rotate = 68, scale = 0.24, broom_stages[2] }
-    or { group { at = { 8, -18 }, rotate = 60, scale = 0.23, loose_broom { 18, -3 } }, prop "glint" { at = { -24, -18 }, scale = 0.9 } }
-  return group { at = { 0, 6 }, prop "bench-tile" {}, work }
+-- The broom is made on the cobbler's lapboard, upright here: first the bare handle by the chalked place of
+-- its head, then the straw laid at its end with the place of the binding marked, and at last the finished
+-- broom lying loose on top, glinting. The board is shown turned by `turn` degrees, and what lies on it casts
+-- its shadow down and to the right all the same.
+local function shadow_offset(turn, length)
+  local angle = math.rad(45 - turn)
+  return { length * math.cos(angle), length * math.sin(angle) }
+end
+
+local function work(frame, turn, glints)
+  local lying = { group { at = shadow_offset(turn, 5), prop "handle-shadow" {} }, handle }
+  if frame == 1 then return { lying, prop "broom-head-outline" {} } end
+  if frame == 2 then return { lying, prop "straw" { at = { 0, 78 } }, prop "binding-outline" {} } end
+  return {
+    group { at = { -6, -4 }, rotate = 5, loose_broom(shadow_offset(turn + 5, 18)) },
+    glints and { prop "glint" { at = { 24, 96 }, scale = 0.8 }, prop "glint" { at = { -12, -70 }, scale = 0.5 } } or {},
+  }
+end
+
+-- The work, laid along the middle of the board.
+local function laid(frame, turn, glints) return group { at = { 0, -7 }, frame and work(frame, turn, glints) or {} } end
+
+local function lapboard(frame, options)
+  options = options or {}
+  local at, scale = options.at or { 0, 0 }, options.scale or 1
+  local shadow = shadow_offset(0, 13 * scale)
+  return {
+    group(merged(options, { at = { at[1] + shadow[1], at[2] + shadow[2] }, prop "lapboard-shadow" {} })),
+    group(merged(options, { prop "lapboard" {}, laid(frame, options.rotate or 0) })),
+  }
+end
+
+-- The bar shows the board turned as its other items lie, the finished broom on it glinting as in the close-up.
+local function lapboard_icon(frame)
+  return { lapboard(frame, { rotate = 42, scale = 0.3 }), frame == 3 and prop "glint" { at = { 12, -12 }, scale = 0.65 } or {} }
 end
 
 local soles = {
@@ -110,7 +135,7 @@ return framed_level {
   },
   cupboard "compartment1" {
     at = { 1052, 412 }, button = "door1", style = { size = { 104, 250 }, tint = wood, front = "louvre", standing = true },
-    contents = { hit "dor2" { box = around(76, 240, -82) }, item(1) { at = { 0, 8 }, box = around(84, 220), group { rotate = 17, handle } } },
+    contents = { hit "dor2" { box = around(76, 240, -82) }, item(1) { at = { 0, 8 }, box = around(84, 200, 0, 12), lapboard(1, { at = { 0, 12 }, scale = 0.6, rotate = 5 }) } },
   },
   prop "cobblers-bench" { at = { 776, 590 }, tint = wood },
   prop "iron-last" { at = { 650, 430 } },
@@ -124,10 +149,7 @@ return framed_level {
   mat,
 
   icons = {
-    icon(1) {
-      group { frames = 1, broom_icon(handle) },
-      each({ 2, 3 }, function(frame) return group { frames = frame, bench_icon(frame) } end),
-    },
+    icon(1) { each(3, function(frame) return group { frames = frame, lapboard_icon(frame) } end) },
     icon(2) { prop "straw" { rotate = 30, scale = 0.85 } },
     icon(3) { group { scale = 1.4, twine } },
     icon(4) { broom_icon(broom) },
@@ -137,18 +159,11 @@ return framed_level {
     item_close_up(1) {
       tint = "#27425a",
       prop "bench-top" {},
+      lapboard(nil, { rotate = -90, scale = 2 }),
       clip "boom" {
-        at = { 10, 0 }, rotate = 68, scale = 2.3, box = around(130, 260),
-        prop "broom-outline" { frames = { 1, 2 } },
-        each(2, function(frame) return group { frames = frame, broom_stages[frame] } end),
-        -- Turned back square to the screen, so that the broom takes a tap only around where it lies.
-        item(4) {
-          frames = 3, at = { -54, -16 }, rotate = -68, scale = 1 / 2.3, box = { -290, -140, 512, 354 },
-          group {
-            rotate = 60, scale = 2.3,
-            loose_broom { 16, -2 }, prop "glint" { at = { -30, 62 }, scale = 0.8 }, prop "glint" { at = { 12, -70 }, scale = 0.45 },
-          },
-        },
+        box = around(600, 240),
+        each(2, function(frame) return group { frames = frame, rotate = -90, scale = 2, laid(frame, -90) } end),
+        item(4) { frames = 3, box = around(500, 190, -8, 19), group { rotate = -90, scale = 2, laid(3, -90, true) } },
       },
     },
     close_up "pan1" {
