@@ -1,4 +1,4 @@
-#include "desktop/house_ads.h"
+#include "shell/house_ads.h"
 #include "desktop/input.h"
 #include "pilot/probes.h"
 #include "support.h"

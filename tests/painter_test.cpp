@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "clip/display_list.h"
-#include "desktop/canvas.h"
-#include "desktop/owned.h"
+#include "painter/canvas.h"
+#include "painter/owned.h"
 #include "mechanics/glows.h"
 #include "support.h"
 

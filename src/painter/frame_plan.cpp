@@ -1,0 +1,204 @@
+#include "painter/frame_plan.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "painter/list_change.h"
+
+namespace lockmere {
+namespace {
+
+using Step = FramePlan::Step;
+using Kind = Step::Kind;
+
+/// How many pixels drawing sprites at these places within the region takes.
+double pixelsIn(std::span<const PixelRect> places, const RectSet& region) {
+  double pixels = 0;
+  for (const PixelRect& place : places) pixels += region.pixelsUnder(place);
+  return pixels;
+}
+
+ListChange changeOf(const Layers& layers, const Frame& next) {
+  if (layers.areNew) return {{}, std::vector(next.sprites.size(), true)};
+  return changeBetween(layers.shown.sprites, next.sprites);
+}
+
+/// A pixel that no sprite gone or come touches looks as it did; on new layers, none does.
+RectSet changesOf(const Layers& layers, const Frame& next, const ListChange& change) {
+  if (layers.areNew) return RectSet(layers.screen);
+  RectSet changes;
+  for (std::size_t i = 0; i < change.stayedAt.size(); ++i) {
+    if (change.stayedAt[i] == ListChange::gone) changes.include(layers.shown.places[i]);
+  }
+  for (std::size_t i = 0; i < change.hasCome.size(); ++i) {
+    if (change.hasCome[i]) changes.include(next.places[i]);
+  }
+  return changes;
+}
+
+/// How many sprites a still that holds the first `held` of the last frame may be worth holding of
+/// this one: as many as are the same as before; all up to the last that it holds now, wherever
+/// they have gone; and all up to each run of sprites that have come, so that these stay in front.
+std::vector<std::size_t> stillHoldings(const ListChange& change, std::size_t same,
+                                       std::size_t held) {
+  std::vector<std::size_t> holdings{std::min(same, held)};
+  for (std::size_t i = held; i-- > 0;) {
+    if (change.stayedAt[i] == ListChange::gone) continue;
+    holdings.push_back(change.stayedAt[i] + 1);
+    break;
+  }
+  const std::size_t most = holdings.back();
+  for (std::size_t i = 0; i < most; ++i) {
+    if (change.hasCome[i] && (i == 0 || !change.hasCome[i - 1])) holdings.push_back(i);
+  }
+  return holdings;
+}
+
+/// How the still is to be brought up to date: it is to hold the first `held` sprites of the new
+/// frame, and so be drawn again where it is outdated.
+struct StillWay {
+  std::size_t held = 0;
+  RectSet outdated;
+};
+
+/// The still may come to hold the first few sprites of the frame, however many. Where it shows a
+/// sprite that is not among them, or lacks one that is, it must be drawn again; and all sprites in
+/// front of it must be drawn again where the screen changes. The number that draws least is taken.
+class StillChoice {
+ public:
+  StillChoice(const Layers& layers, const Frame& next, const ListChange& change,
+              const RectSet& changes)
+      : layers_(layers), next_(next), change_(change), changes_(changes) {
+    stillAt_.assign(next.sprites.size(), ListChange::gone);
+    for (std::size_t i = 0; i < layers.stillHolds; ++i) {
+      if (change.stayedAt[i] != ListChange::gone) stillAt_[change.stayedAt[i]] = i;
+    }
+  }
+
+  StillWay best(std::size_t same) const {
+    const std::vector<std::size_t> candidates = stillHoldings(change_, same, layers_.stillHolds);
+    StillWay best = holding(candidates.front());
+    double least = work(best);
+    for (const std::size_t held : std::span(candidates).subspan(1)) {
+      StillWay way = holding(held);
+      const double pixels = work(way);
+      if (pixels < least || (pixels == least && held > best.held)) {
+        least = pixels;
+        best = std::move(way);
+      }
+    }
+    return best;
+  }
+
+ private:
+  StillWay holding(std::size_t held) const {
+    StillWay way{held, {}};
+    for (std::size_t i = 0; i < layers_.stillHolds; ++i) {
+      if (change_.stayedAt[i] >= held) way.outdated.include(layers_.shown.places[i]);
+    }
+    for (std::size_t i = 0; i < held; ++i) {
+      if (stillAt_[i] == ListChange::gone) way.outdated.include(next_.places[i]);
+    }
+    return way;
+  }
+
+  /// A sprite that has just come, as one that moves does each frame, is likely to change again,
+  /// and the still that held it would have to be drawn again there: that is counted as well.
+  double work(const StillWay& way) const {
+    RectSet likelyAgain;
+    for (std::size_t i = 0; i < way.held; ++i) {
+      if (change_.hasCome[i]) likelyAgain.include(next_.places[i]);
+    }
+    const std::span<const PixelRect> held = next_.places.first(way.held);
+    return pixelsIn(held, way.outdated) + pixelsIn(held, likelyAgain) +
+           pixelsIn(next_.places.subspan(way.held), changes_);
+  }
+
+  const Layers& layers_;
+  const Frame& next_;
+  const ListChange& change_;
+  const RectSet& changes_;
+  std::vector<std::size_t> stillAt_;  ///< For each sprite now, where it was in the still.
+};
+
+/// Adds a step, unless it would do nothing.
+void add(std::vector<Step>& steps, Step step) {
+  if (step.kind != Kind::wait && step.where.empty()) return;
+  if (step.kind == Kind::draw && step.first >= step.last) return;
+  steps.push_back(std::move(step));
+}
+
+void check(const FramePlan& plan, const PixelRect& screen, std::size_t count, std::size_t ready) {
+  const auto fail = [](const char* why) {
+    throw std::logic_error(std::string("frame plan ") + why);
+  };
+  bool hasWaited = false;
+  for (const Step& step : plan.steps) {
+    if (step.kind == Kind::wait) {
+      if (hasWaited) fail("waits twice");
+      hasWaited = true;
+    }
+    if (step.first > step.last || step.last > count) fail("draws beyond the list");
+    if (step.kind == Kind::draw && !hasWaited && step.last > ready) fail("draws what is not ready");
+    for (const PixelRect& rect : step.where) {
+      if (rect.overlap(screen) != rect) fail("draws beyond the screen");
+    }
+  }
+  if (!hasWaited) fail("never waits for the looks being drawn");
+  if (plan.stillHolds > count) fail("holds more than the list");
+}
+
+}  // namespace
+
+FramePlan planFrame(const Layers& given, const Frame& next, std::size_t ready) {
+  if (given.shown.places.size() != given.shown.sprites.size() ||
+      next.places.size() != next.sprites.size() || given.stillHolds > given.shown.sprites.size()) {
+    throw std::logic_error("frame plan for frames without their places");
+  }
+  // New layers hold nothing of what was shown.
+  const Layers layers = given.areNew ? Layers{{}, 0, true, given.screen} : given;
+  const std::size_t count = next.sprites.size();
+  const ListChange change = changeOf(layers, next);
+  FramePlan plan{{}, changesOf(layers, next, change), 0};
+  const auto same = static_cast<std::size_t>(
+      layers.areNew
+          ? 0
+          : std::ranges::mismatch(next.sprites, layers.shown.sprites).in1 - next.sprites.begin());
+  const StillWay way = StillChoice(layers, next, change, plan.changes).best(same);
+  const std::size_t held = std::max(way.held, same);
+  const std::vector<PixelRect>& changes = plan.changes.rects();
+
+  // While the new looks are drawn, what needs none of them is composed.
+  const bool waits = ready < held;
+  std::vector<Step>& steps = plan.steps;
+  if (waits) add(steps, {Kind::wait});
+  if (layers.areNew) add(steps, {Kind::ground, FramePlan::Layer::still, {layers.screen}});
+  add(steps, {Kind::ground, FramePlan::Layer::still, way.outdated.rects()});
+  add(steps, {Kind::draw, FramePlan::Layer::still, way.outdated.rects(), 0, way.held});
+  if (way.held < same) {
+    // Then the still takes in all that are as they were behind the first change. Where no sprite
+    // in front of these lay, the screen shows just what it is to hold.
+    RectSet inFront;
+    for (const PixelRect& place : layers.shown.places.subspan(same)) inFront.include(place);
+    add(steps, {Kind::draw, FramePlan::Layer::still, inFront.rects(), way.held, same});
+    add(steps,
+        {Kind::copy, FramePlan::Layer::still, RectSet::outside(inFront.rects(), layers.screen)});
+  }
+  add(steps, {Kind::copy, FramePlan::Layer::screen, changes});
+  const std::size_t composed = waits ? held : ready;
+  add(steps, {Kind::draw, FramePlan::Layer::screen, changes, held, composed});
+  if (!waits) add(steps, {Kind::wait});
+  add(steps, {Kind::draw, FramePlan::Layer::screen, changes, composed, count});
+  plan.stillHolds = held;
+  if (plan.changes.covers(layers.screen)) {
+    // All of the screen is new, and so it is just what the still would hold with every sprite.
+    add(steps, {Kind::copy, FramePlan::Layer::still, {layers.screen}});
+    plan.stillHolds = count;
+  }
+  check(plan, layers.screen, count, ready);
+  return plan;
+}
+
+}  // namespace lockmere
