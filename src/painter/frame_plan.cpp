@@ -12,6 +12,8 @@ namespace {
 
 using Step = FramePlan::Step;
 using Kind = Step::Kind;
+constexpr FramePlan::Layer toStill = FramePlan::Layer::still;
+constexpr FramePlan::Layer toScreen = FramePlan::Layer::screen;
 
 /// How many pixels drawing sprites at these places within the region takes.
 double pixelsIn(std::span<const PixelRect> places, const RectSet& region) {
@@ -174,27 +176,26 @@ FramePlan planFrame(const Layers& given, const Frame& next, std::size_t ready) {
   const bool waits = ready < held;
   std::vector<Step>& steps = plan.steps;
   if (waits) add(steps, {Kind::wait});
-  if (layers.areNew) add(steps, {Kind::ground, FramePlan::Layer::still, {layers.screen}});
-  add(steps, {Kind::ground, FramePlan::Layer::still, way.outdated.rects()});
-  add(steps, {Kind::draw, FramePlan::Layer::still, way.outdated.rects(), 0, way.held});
+  if (layers.areNew) add(steps, {Kind::ground, toStill, {layers.screen}});
+  add(steps, {Kind::ground, toStill, way.outdated.rects()});
+  add(steps, {Kind::draw, toStill, way.outdated.rects(), 0, way.held});
   if (way.held < same) {
     // Then the still takes in all that are as they were behind the first change. Where no sprite
     // in front of these lay, the screen shows just what it is to hold.
     RectSet inFront;
     for (const PixelRect& place : layers.shown.places.subspan(same)) inFront.include(place);
-    add(steps, {Kind::draw, FramePlan::Layer::still, inFront.rects(), way.held, same});
-    add(steps,
-        {Kind::copy, FramePlan::Layer::still, RectSet::outside(inFront.rects(), layers.screen)});
+    add(steps, {Kind::draw, toStill, inFront.rects(), way.held, same});
+    add(steps, {Kind::copy, toStill, RectSet::outside(inFront.rects(), layers.screen)});
   }
-  add(steps, {Kind::copy, FramePlan::Layer::screen, changes});
+  add(steps, {Kind::copy, toScreen, changes});
   const std::size_t composed = waits ? held : ready;
-  add(steps, {Kind::draw, FramePlan::Layer::screen, changes, held, composed});
+  add(steps, {Kind::draw, toScreen, changes, held, composed});
   if (!waits) add(steps, {Kind::wait});
-  add(steps, {Kind::draw, FramePlan::Layer::screen, changes, composed, count});
+  add(steps, {Kind::draw, toScreen, changes, composed, count});
   plan.stillHolds = held;
   if (plan.changes.covers(layers.screen)) {
     // All of the screen is new, and so it is just what the still would hold with every sprite.
-    add(steps, {Kind::copy, FramePlan::Layer::still, {layers.screen}});
+    add(steps, {Kind::copy, toStill, {layers.screen}});
     plan.stillHolds = count;
   }
   check(plan, layers.screen, count, ready);
