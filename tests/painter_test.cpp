@@ -126,7 +126,11 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
       clip "disc" { at = { 500, 300 }, draw [[<circle r="90" fill="#8c4" fill-opacity=".6"/>]] },
       clip "tile" { at = { 700, 400 }, mask = { -40, -40, 60, 60 }, prop "shape-square" { tint = "#48c" } },
       clip "veil" { draw [[<rect width="1280" height="720" fill="#000" fill-opacity=".5"/>]] },
-      clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] })"));
+      clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] },
+      clip "group" {
+        at = { 900, 450 }, draw [[<rect width="120" height="80" fill="#ea4"/>]],
+        clip { at = { 61, 37 }, draw [[<circle r="30" fill="#622"/>]] },
+      })"));
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"nothing yet", [] {}},
       {"the disc moves",
@@ -147,6 +151,7 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
       {"the veil comes back", [&] { root["veil"].setVisible(true); }},
       {"the back goes behind the veil", [&] { root["back"].setVisible(false); }},
       {"the disc glows", [&] { root["disc"].setGlow(glow); }},
+      {"the group glows, from pictures drawn before", [&] { root["group"].setGlow(glow); }},
       {"the back comes back as the tile glows and fades",
        [&] {
          root["back"].setVisible(true);
