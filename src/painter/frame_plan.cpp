@@ -1,6 +1,7 @@
 #include "painter/frame_plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -58,11 +59,16 @@ std::vector<std::size_t> stillHoldings(const ListChange& change, std::size_t sam
   return holdings;
 }
 
-/// How the still is to be brought up to date: it is to hold the first `held` sprites of the new
-/// frame, and so be drawn again where it is outdated.
+/// How the still is to be brought up to date: it is to hold the first `redrawn` sprites of the
+/// new frame, and so be drawn again where it is outdated; and then to take in those up to `same`,
+/// which are as they were behind the first change.
 struct StillWay {
-  std::size_t held = 0;
+  std::size_t redrawn = 0;
   RectSet outdated;
+  std::size_t same = 0;
+
+  /// How many sprites it holds then.
+  std::size_t holds() const { return std::max(redrawn, same); }
 };
 
 /// The still may come to hold the first few sprites of the frame, however many. Where it shows a
@@ -79,28 +85,37 @@ class StillChoice {
     }
   }
 
-  StillWay best(std::size_t same) const {
+  StillWay best() const {
+    const std::size_t same = sameAtTheBack();
     const std::vector<std::size_t> candidates = stillHoldings(change_, same, layers_.stillHolds);
     StillWay best = holding(candidates.front());
     double least = work(best);
-    for (const std::size_t held : std::span(candidates).subspan(1)) {
-      StillWay way = holding(held);
+    for (const std::size_t redrawn : std::span(candidates).subspan(1)) {
+      StillWay way = holding(redrawn);
       const double pixels = work(way);
-      if (pixels < least || (pixels == least && held > best.held)) {
+      if (pixels < least || (pixels == least && redrawn > best.redrawn)) {
         least = pixels;
         best = std::move(way);
       }
     }
+    best.same = same;
     return best;
   }
 
  private:
-  StillWay holding(std::size_t held) const {
-    StillWay way{held, {}};
+  /// How many sprites at the back are as they were.
+  std::size_t sameAtTheBack() const {
+    if (layers_.areNew) return 0;
+    const auto differs = std::ranges::mismatch(next_.sprites, layers_.shown.sprites).in1;
+    return static_cast<std::size_t>(differs - next_.sprites.begin());
+  }
+
+  StillWay holding(std::size_t redrawn) const {
+    StillWay way{redrawn, {}};
     for (std::size_t i = 0; i < layers_.stillHolds; ++i) {
-      if (change_.stayedAt[i] >= held) way.outdated.include(layers_.shown.places[i]);
+      if (change_.stayedAt[i] >= redrawn) way.outdated.include(layers_.shown.places[i]);
     }
-    for (std::size_t i = 0; i < held; ++i) {
+    for (std::size_t i = 0; i < redrawn; ++i) {
       if (stillAt_[i] == ListChange::gone) way.outdated.include(next_.places[i]);
     }
     return way;
@@ -110,12 +125,12 @@ class StillChoice {
   /// and the still that held it would have to be drawn again there: that is counted as well.
   double work(const StillWay& way) const {
     RectSet likelyAgain;
-    for (std::size_t i = 0; i < way.held; ++i) {
+    for (std::size_t i = 0; i < way.redrawn; ++i) {
       if (change_.hasCome[i]) likelyAgain.include(next_.places[i]);
     }
-    const std::span<const PixelRect> held = next_.places.first(way.held);
+    const std::span<const PixelRect> held = next_.places.first(way.redrawn);
     return pixelsIn(held, way.outdated) + pixelsIn(held, likelyAgain) +
-           pixelsIn(next_.places.subspan(way.held), changes_);
+           pixelsIn(next_.places.subspan(way.redrawn), changes_);
   }
 
   const Layers& layers_;
@@ -130,6 +145,33 @@ void add(std::vector<Step>& steps, Step step) {
   if (step.kind != Kind::wait && step.where.empty()) return;
   if (step.kind == Kind::draw && step.first >= step.last) return;
   steps.push_back(std::move(step));
+}
+
+/// Brings the still up to date that way.
+void updateStill(std::vector<Step>& steps, const Layers& layers, const StillWay& way) {
+  if (layers.areNew) add(steps, {Kind::ground, toStill, {layers.screen}});
+  add(steps, {Kind::ground, toStill, way.outdated.rects()});
+  add(steps, {Kind::draw, toStill, way.outdated.rects(), 0, way.redrawn});
+  if (way.redrawn >= way.same) return;
+  // Then it takes in all that are as they were behind the first change. Where no sprite in front
+  // of these lay, the screen shows just what it is to hold.
+  RectSet inFront;
+  for (const PixelRect& place : layers.shown.places.subspan(way.same)) inFront.include(place);
+  add(steps, {Kind::draw, toStill, inFront.rects(), way.redrawn, way.same});
+  add(steps, {Kind::copy, toStill, RectSet::outside(inFront.rects(), layers.screen)});
+}
+
+/// Composes the screen where it changes, from the still and the sprites in front of what it holds,
+/// from `first` to before `last`: those before `ready` while the rest are being drawn, and then
+/// the rest once they are; or all at once, if that has been waited for already.
+void composeScreen(std::vector<Step>& steps, const RectSet& changes, std::size_t first,
+                   std::optional<std::size_t> ready, std::size_t last) {
+  add(steps, {Kind::copy, toScreen, changes.rects()});
+  if (ready) {
+    add(steps, {Kind::draw, toScreen, changes.rects(), first, *ready});
+    add(steps, {Kind::wait});
+  }
+  add(steps, {Kind::draw, toScreen, changes.rects(), ready.value_or(first), last});
 }
 
 void check(const FramePlan& plan, const PixelRect& screen, std::size_t count, std::size_t ready) {
@@ -161,41 +203,22 @@ FramePlan planFrame(const Layers& given, const Frame& next, std::size_t ready) {
   }
   // New layers hold nothing of what was shown.
   const Layers layers = given.areNew ? Layers{{}, 0, true, given.screen} : given;
-  const std::size_t count = next.sprites.size();
   const ListChange change = changeOf(layers, next);
   FramePlan plan{{}, changesOf(layers, next, change), 0};
-  const auto same = static_cast<std::size_t>(
-      layers.areNew
-          ? 0
-          : std::ranges::mismatch(next.sprites, layers.shown.sprites).in1 - next.sprites.begin());
-  const StillWay way = StillChoice(layers, next, change, plan.changes).best(same);
-  const std::size_t held = std::max(way.held, same);
-  const std::vector<PixelRect>& changes = plan.changes.rects();
+  const StillWay way = StillChoice(layers, next, change, plan.changes).best();
+  plan.stillHolds = way.holds();
 
-  // While the new looks are drawn, what needs none of them is composed.
-  const bool waits = ready < held;
-  std::vector<Step>& steps = plan.steps;
-  if (waits) add(steps, {Kind::wait});
-  if (layers.areNew) add(steps, {Kind::ground, toStill, {layers.screen}});
-  add(steps, {Kind::ground, toStill, way.outdated.rects()});
-  add(steps, {Kind::draw, toStill, way.outdated.rects(), 0, way.held});
-  if (way.held < same) {
-    // Then the still takes in all that are as they were behind the first change. Where no sprite
-    // in front of these lay, the screen shows just what it is to hold.
-    RectSet inFront;
-    for (const PixelRect& place : layers.shown.places.subspan(same)) inFront.include(place);
-    add(steps, {Kind::draw, toStill, inFront.rects(), way.held, same});
-    add(steps, {Kind::copy, toStill, RectSet::outside(inFront.rects(), layers.screen)});
-  }
-  add(steps, {Kind::copy, toScreen, changes});
-  const std::size_t composed = waits ? held : ready;
-  add(steps, {Kind::draw, toScreen, changes, held, composed});
-  if (!waits) add(steps, {Kind::wait});
-  add(steps, {Kind::draw, toScreen, changes, composed, count});
-  plan.stillHolds = held;
+  // While the new looks are drawn, what needs none of them is composed; but the still is brought
+  // up to date first, and if it needs them, that waits.
+  const std::size_t count = next.sprites.size();
+  const bool stillWaits = ready < plan.stillHolds;
+  if (stillWaits) add(plan.steps, {Kind::wait});
+  updateStill(plan.steps, layers, way);
+  composeScreen(plan.steps, plan.changes, plan.stillHolds,
+                stillWaits ? std::nullopt : std::optional(ready), count);
   if (plan.changes.covers(layers.screen)) {
     // All of the screen is new, and so it is just what the still would hold with every sprite.
-    add(steps, {Kind::copy, toStill, {layers.screen}});
+    add(plan.steps, {Kind::copy, toStill, {layers.screen}});
     plan.stillHolds = count;
   }
   check(plan, layers.screen, count, ready);
