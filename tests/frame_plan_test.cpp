@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <span>
 #include <vector>
@@ -19,17 +20,18 @@ constexpr PixelRect screen{0, 0, 48, 32};
 struct Sprites {
   std::vector<PixelRect> placeOf;
 
-  Sprite numbered(int number) const {
+  static Sprite numbered(int number) {
     Sprite sprite;
     sprite.anchor = {static_cast<double>(number), 0};
     return sprite;
   }
   static int numberOf(const Sprite& sprite) { return static_cast<int>(sprite.anchor.x); }
+  const PixelRect& place(const Sprite& sprite) const {
+    return placeOf[static_cast<std::size_t>(numberOf(sprite))];
+  }
   std::vector<PixelRect> placesOf(std::span<const Sprite> sprites) const {
     std::vector<PixelRect> places;
-    for (const Sprite& sprite : sprites) {
-      places.push_back(placeOf[static_cast<std::size_t>(numberOf(sprite))]);
-    }
+    for (const Sprite& sprite : sprites) places.push_back(place(sprite));
     return places;
   }
 };
@@ -37,25 +39,31 @@ struct Sprites {
 /// A layer as what each pixel shows: the numbers of the sprites drawn there from the ground up.
 /// New layers show something of their own.
 struct Pixels {
-  std::vector<std::vector<int>> pixels{static_cast<std::size_t>(screen.width * screen.height),
-                                       {-1}};
+  std::vector<std::vector<int>> shown =
+      std::vector<std::vector<int>>(static_cast<std::size_t>(screen.width) * screen.height, {-1});
 
   std::vector<int>& at(int x, int y) {
-    return pixels[static_cast<std::size_t>(y * screen.width + x)];
+    return shown[static_cast<std::size_t>(y) * screen.width + static_cast<std::size_t>(x)];
+  }
+  /// Calls `change` with each pixel of the rectangle.
+  void within(const PixelRect& rect, const std::function<void(int x, int y)>& change) {
+    for (int y = rect.y; y < rect.bottom(); ++y) {
+      for (int x = rect.x; x < rect.right(); ++x) change(x, y);
+    }
+  }
+  void draw(std::span<const Sprite> sprites, const Sprites& all, const PixelRect& within) {
+    for (const Sprite& sprite : sprites) {
+      this->within(all.place(sprite).overlap(within),
+                   [&](int x, int y) { at(x, y).push_back(Sprites::numberOf(sprite)); });
+    }
   }
 };
 
-/// What a layer should show: the first `count` sprites, each where it is seen.
+/// What a layer should show: the sprites, each where it is seen.
 Pixels showing(std::span<const Sprite> sprites, const Sprites& all) {
   Pixels layer;
-  for (auto& pixel : layer.pixels) pixel.clear();
-  for (const Sprite& sprite : sprites) {
-    const PixelRect& place = all.placeOf[static_cast<std::size_t>(Sprites::numberOf(sprite))];
-    for (int y = place.y; y < place.bottom(); ++y) {
-      for (int x = place.x; x < place.right(); ++x)
-        layer.at(x, y).push_back(Sprites::numberOf(sprite));
-    }
-  }
+  layer.within(screen, [&](int x, int y) { layer.at(x, y).clear(); });
+  layer.draw(sprites, all, screen);
   return layer;
 }
 
@@ -66,92 +74,94 @@ void take(const FramePlan& plan, std::span<const Sprite> sprites, const Sprites&
     Pixels& onto = step.onto == Layer::still ? still : shown;
     Pixels& other = step.onto == Layer::still ? shown : still;
     for (const PixelRect& rect : step.where) {
-      for (int y = rect.y; y < rect.bottom(); ++y) {
-        for (int x = rect.x; x < rect.right(); ++x) {
-          if (step.kind == Kind::ground) onto.at(x, y).clear();
-          if (step.kind == Kind::copy) onto.at(x, y) = other.at(x, y);
-          if (step.kind != Kind::draw) continue;
-          for (const Sprite& sprite : sprites.subspan(step.first, step.last - step.first)) {
-            const PixelRect& place =
-                all.placeOf[static_cast<std::size_t>(Sprites::numberOf(sprite))];
-            if (place.overlap({x, y, 1, 1}) == PixelRect{x, y, 1, 1}) {
-              onto.at(x, y).push_back(Sprites::numberOf(sprite));
-            }
-          }
-        }
+      if (step.kind == Kind::ground)
+        onto.within(rect, [&](int x, int y) { onto.at(x, y).clear(); });
+      if (step.kind == Kind::copy) {
+        onto.within(rect, [&](int x, int y) { onto.at(x, y) = other.at(x, y); });
+      }
+      if (step.kind == Kind::draw) {
+        onto.draw(sprites.subspan(step.first, step.last - step.first), all, rect);
       }
     }
   }
 }
 
+/// Sprites seen at random places over the screen, or nowhere; the first is the ground.
+Sprites atRandom(std::mt19937& chance, int count) {
+  const auto pick = [&](int below) { return std::uniform_int_distribution(0, below - 1)(chance); };
+  Sprites all{{screen}};
+  for (int i = 1; i < count; ++i) {
+    const int x = pick(screen.width);
+    const int y = pick(screen.height);
+    all.placeOf.push_back(
+        pick(8) == 0 ? PixelRect{}
+                     : PixelRect{x, y, 1 + pick(screen.width - x), 1 + pick(screen.height - y)});
+  }
+  return all;
+}
+
+/// A list with a few sprites come, gone or moved, by numbers below `count`.
+std::vector<Sprite> changedAtRandom(std::vector<Sprite> list, std::mt19937& chance, int count) {
+  const auto pick = [&](int below) { return std::uniform_int_distribution(0, below - 1)(chance); };
+  if (list.empty()) list.push_back(Sprites::numbered(0));
+  for (int edits = pick(4); edits > 0; --edits) {
+    const auto at = list.begin() + pick(static_cast<int>(list.size()));
+    const Sprite other = Sprites::numbered(1 + pick(count - 1));
+    switch (pick(4)) {
+      case 0:
+        list.insert(at, other);
+        break;
+      case 1:
+        if (list.size() > 1) list.erase(at);
+        break;
+      case 2:
+        *at = other;
+        break;  // One that moves.
+      default:
+        list.push_back(other);
+        break;
+    }
+  }
+  return list;
+}
+
 /// Many frames of random changes, planned each from the one before: then the screen shows just
 /// the frame, and the still just as many sprites as the plan says.
 TEST(FramePlanTest, LeavesTheScreenShowingTheFrameAndTheStillWhatItHolds) {
+  constexpr int count = 60;
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::mt19937 chance(seed);
-    const auto pick = [&](int count) {
-      return std::uniform_int_distribution(0, count - 1)(chance);
-    };
-    Sprites all;
-    all.placeOf.push_back(screen);  // The ground.
-    for (int i = 1; i < 60; ++i) {
-      const int x = pick(screen.width);
-      const int y = pick(screen.height);
-      // Some are seen nowhere.
-      all.placeOf.push_back(
-          pick(8) == 0 ? PixelRect{}
-                       : PixelRect{x, y, 1 + pick(screen.width - x), 1 + pick(screen.height - y)});
-    }
+    const Sprites all = atRandom(chance, count);
     Pixels still;
     Pixels shown;
     std::vector<Sprite> last;
     std::size_t stillHolds = 0;
-    bool areNew = true;
     for (int frame = 1; frame <= 60; ++frame) {
-      std::vector<Sprite> next = last;
-      if (next.empty()) next.push_back(all.numbered(0));
-      for (int edits = pick(4); edits > 0; --edits) {
-        const auto at = next.begin() + pick(static_cast<int>(next.size()));
-        const Sprite other = all.numbered(1 + pick(59));
-        switch (pick(4)) {
-          case 0:
-            next.insert(at, other);
-            break;
-          case 1:
-            if (next.size() > 1) next.erase(at);
-            break;
-          case 2:
-            *at = other;
-            break;  // One that moves.
-          default:
-            next.push_back(other);
-            break;
-        }
-      }
-      if (pick(15) == 0) areNew = true;  // The window's size has changed.
+      std::vector<Sprite> next = changedAtRandom(last, chance, count);
+      // Now and then the window's size changes, and the layers are new.
+      const bool areNew = frame == 1 || chance() % 15 == 0;
       if (areNew) still = shown = Pixels{};
       const std::vector<PixelRect> lastPlaces = all.placesOf(last);
       const std::vector<PixelRect> places = all.placesOf(next);
-      const auto ready = static_cast<std::size_t>(pick(static_cast<int>(next.size()) + 1));
+      const std::size_t ready = chance() % (next.size() + 1);
       const FramePlan plan =
           planFrame({{last, lastPlaces}, stillHolds, areNew, screen}, {next, places}, ready);
       take(plan, next, all, still, shown);
-      ASSERT_EQ(shown.pixels, showing(next, all).pixels) << "seed " << seed << ", frame " << frame;
-      ASSERT_EQ(still.pixels, showing(std::span(next).first(plan.stillHolds), all).pixels)
+      ASSERT_EQ(shown.shown, showing(next, all).shown) << "seed " << seed << ", frame " << frame;
+      ASSERT_EQ(still.shown, showing(std::span(next).first(plan.stillHolds), all).shown)
           << "seed " << seed << ", frame " << frame;
       last = std::move(next);
       stillHolds = plan.stillHolds;
-      areNew = false;
     }
   }
 }
 
 TEST(FramePlanTest, ComposesOnlyWhereASpriteMovesOverTheStillThatHoldsWhatIsBehind) {
   const Sprites all{{screen, {4, 4, 20, 10}, {10, 20, 8, 8}, {30, 2, 6, 6}, {36, 20, 6, 6}}};
-  const std::vector<Sprite> before{all.numbered(0), all.numbered(1), all.numbered(2),
-                                   all.numbered(3)};
-  const std::vector<Sprite> after{all.numbered(0), all.numbered(1), all.numbered(2),
-                                  all.numbered(4)};
+  const std::vector<Sprite> before{Sprites::numbered(0), Sprites::numbered(1), Sprites::numbered(2),
+                                   Sprites::numbered(3)};
+  const std::vector<Sprite> after{Sprites::numbered(0), Sprites::numbered(1), Sprites::numbered(2),
+                                  Sprites::numbered(4)};
   const std::vector<PixelRect> placesBefore = all.placesOf(before);
   const std::vector<PixelRect> placesAfter = all.placesOf(after);
   const FramePlan plan =
@@ -168,8 +178,8 @@ TEST(FramePlanTest, ComposesOnlyWhereASpriteMovesOverTheStillThatHoldsWhatIsBehi
 
 TEST(FramePlanTest, ComposesWhatIsReadyWhileTheRestIsDrawn) {
   const Sprites all{{screen, {4, 4, 20, 10}, {10, 20, 8, 8}}};
-  const std::vector<Sprite> before{all.numbered(0)};
-  const std::vector<Sprite> after{all.numbered(0), all.numbered(1), all.numbered(2)};
+  const std::vector<Sprite> before{Sprites::numbered(0)};
+  const std::vector<Sprite> after{Sprites::numbered(0), Sprites::numbered(1), Sprites::numbered(2)};
   const std::vector<PixelRect> placesBefore = all.placesOf(before);
   const std::vector<PixelRect> placesAfter = all.placesOf(after);
   const FramePlan plan =

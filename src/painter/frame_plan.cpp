@@ -196,16 +196,17 @@ void check(const FramePlan& plan, const PixelRect& screen, std::size_t count, st
 
 }  // namespace
 
-FramePlan planFrame(const Layers& given, const Frame& next, std::size_t ready) {
-  if (given.shown.places.size() != given.shown.sprites.size() ||
-      next.places.size() != next.sprites.size() || given.stillHolds > given.shown.sprites.size()) {
+FramePlan planFrame(const Layers& layers, const Frame& next, std::size_t ready) {
+  if (layers.shown.places.size() != layers.shown.sprites.size() ||
+      next.places.size() != next.sprites.size() ||
+      layers.stillHolds > layers.shown.sprites.size()) {
     throw std::logic_error("frame plan for frames without their places");
   }
   // New layers hold nothing of what was shown.
-  const Layers layers = given.areNew ? Layers{{}, 0, true, given.screen} : given;
-  const ListChange change = changeOf(layers, next);
-  FramePlan plan{{}, changesOf(layers, next, change), 0};
-  const StillWay way = StillChoice(layers, next, change, plan.changes).best();
+  const Layers before = layers.areNew ? Layers{{}, 0, true, layers.screen} : layers;
+  const ListChange change = changeOf(before, next);
+  FramePlan plan{{}, changesOf(before, next, change), 0};
+  const StillWay way = StillChoice(before, next, change, plan.changes).best();
   plan.stillHolds = way.holds();
 
   // While the new looks are drawn, what needs none of them is composed; but the still is brought
@@ -213,15 +214,15 @@ FramePlan planFrame(const Layers& given, const Frame& next, std::size_t ready) {
   const std::size_t count = next.sprites.size();
   const bool stillWaits = ready < plan.stillHolds;
   if (stillWaits) add(plan.steps, {Kind::wait});
-  updateStill(plan.steps, layers, way);
+  updateStill(plan.steps, before, way);
   composeScreen(plan.steps, plan.changes, plan.stillHolds,
                 stillWaits ? std::nullopt : std::optional(ready), count);
-  if (plan.changes.covers(layers.screen)) {
+  if (plan.changes.covers(before.screen)) {
     // All of the screen is new, and so it is just what the still would hold with every sprite.
-    add(plan.steps, {Kind::copy, toStill, {layers.screen}});
+    add(plan.steps, {Kind::copy, toStill, {before.screen}});
     plan.stillHolds = count;
   }
-  check(plan, layers.screen, count, ready);
+  check(plan, before.screen, count, ready);
   return plan;
 }
 

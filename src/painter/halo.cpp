@@ -98,10 +98,6 @@ class Blur {
   std::uint64_t share_;
 };
 
-}  // namespace
-
-namespace {
-
 std::size_t at(int row, int rowLength, int column) {
   return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
          static_cast<std::size_t>(column);

@@ -168,10 +168,7 @@ std::vector<Rasteriser::Drawn> LookCache::drawnForHalos(const DisplayList& list,
         const Sprite& sprite = *candidate->second;
         const Point offset{sprite.anchor.x - halo.anchor.x, sprite.anchor.y - halo.anchor.y};
         if (!isMoved(sprite.look.pictures[0], offset, wanted)) continue;
-        // Only what is admitted is drawn; what is being drawn has no pixels yet.
-        const auto found = cache_.find(sprite.look);
-        if (found == cache_.end()) continue;
-        if (const auto pixels = lend(found->second, offset)) {
+        if (const auto pixels = lend(sprite.look, offset)) {
           drawn.push_back({i, k, *pixels});
           break;
         }
@@ -181,8 +178,11 @@ std::vector<Rasteriser::Drawn> LookCache::drawnForHalos(const DisplayList& list,
   return drawn;
 }
 
-std::optional<Raster> LookCache::lend(const DrawnLook& drawn, Point offset) {
-  if (!drawn.texture) return std::nullopt;
+std::optional<Raster> LookCache::lend(const Look& look, Point offset) {
+  // Only what is admitted is drawn; what is being drawn has no pixels yet.
+  const auto found = cache_.find(look);
+  if (found == cache_.end() || !found->second.texture) return std::nullopt;
+  const DrawnLook& drawn = found->second;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(drawn.texture.get(), nullptr, &pixels, &pitch) != 0) return std::nullopt;

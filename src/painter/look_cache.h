@@ -74,8 +74,8 @@ class LookCache {
   /// the renderer lets them be read, until they are handed back.
   std::vector<Rasteriser::Drawn> drawnForHalos(const DisplayList& list,
                                                std::span<const Sprite* const> halos);
-  /// The pixels of a texture, placed by `offset`, if it may be read.
-  std::optional<Raster> lend(const DrawnLook& drawn, Point offset);
+  /// The pixels of a look's texture, placed by `offset`, if it is drawn and may be read.
+  std::optional<Raster> lend(const Look& look, Point offset);
   /// Hands the textures being drawn on back to the renderer.
   void unlock();
   void tell(const std::string& fault);
