@@ -46,15 +46,15 @@ struct Pixels {
     return shown[static_cast<std::size_t>(y) * screen.width + static_cast<std::size_t>(x)];
   }
   /// Calls `change` with each pixel of the rectangle.
-  void within(const PixelRect& rect, const std::function<void(int x, int y)>& change) {
+  static void within(const PixelRect& rect, const std::function<void(int x, int y)>& change) {
     for (int y = rect.y; y < rect.bottom(); ++y) {
       for (int x = rect.x; x < rect.right(); ++x) change(x, y);
     }
   }
   void draw(std::span<const Sprite> sprites, const Sprites& all, const PixelRect& within) {
     for (const Sprite& sprite : sprites) {
-      this->within(all.place(sprite).overlap(within),
-                   [&](int x, int y) { at(x, y).push_back(Sprites::numberOf(sprite)); });
+      Pixels::within(all.place(sprite).overlap(within),
+                     [&](int x, int y) { at(x, y).push_back(Sprites::numberOf(sprite)); });
     }
   }
 };
@@ -62,7 +62,7 @@ struct Pixels {
 /// What a layer should show: the sprites, each where it is seen.
 Pixels showing(std::span<const Sprite> sprites, const Sprites& all) {
   Pixels layer;
-  layer.within(screen, [&](int x, int y) { layer.at(x, y).clear(); });
+  Pixels::within(screen, [&](int x, int y) { layer.at(x, y).clear(); });
   layer.draw(sprites, all, screen);
   return layer;
 }
@@ -75,9 +75,9 @@ void take(const FramePlan& plan, std::span<const Sprite> sprites, const Sprites&
     Pixels& other = step.onto == Layer::still ? shown : still;
     for (const PixelRect& rect : step.where) {
       if (step.kind == Kind::ground)
-        onto.within(rect, [&](int x, int y) { onto.at(x, y).clear(); });
+        Pixels::within(rect, [&](int x, int y) { onto.at(x, y).clear(); });
       if (step.kind == Kind::copy) {
-        onto.within(rect, [&](int x, int y) { onto.at(x, y) = other.at(x, y); });
+        Pixels::within(rect, [&](int x, int y) { onto.at(x, y) = other.at(x, y); });
       }
       if (step.kind == Kind::draw) {
         onto.draw(sprites.subspan(step.first, step.last - step.first), all, rect);
