@@ -10,13 +10,13 @@
 #include "desktop/file_store.h"
 #include "desktop/folders.h"
 #include "desktop/heaps.h"
-#include "desktop/house_ads.h"
 #include "desktop/input.h"
 #include "desktop/mixer.h"
 #include "desktop/window.h"
 #include "game/build_settings.h"
 #include "game/game.h"
 #include "platform/seeded_chance.h"
+#include "shell/house_ads.h"
 
 namespace lockmere {
 namespace {
@@ -38,7 +38,7 @@ void report(const std::string& fault) {
 class Application : private InputListener {
  public:
   explicit Application(bool staysWindow)
-      : window_(staysWindow),
+      : window_(staysWindow, report),
         scenes_(dataFolder() / "scenes"),
         mixer_(dataFolder() / "sounds"),
         store_(userFolder()),

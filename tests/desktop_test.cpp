@@ -1,6 +1,6 @@
-#include "desktop/house_ads.h"
 #include "desktop/input.h"
 #include "pilot/probes.h"
+#include "shell/house_ads.h"
 #include "support.h"
 
 namespace lockmere {

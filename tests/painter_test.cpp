@@ -2,12 +2,13 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "clip/display_list.h"
-#include "desktop/canvas.h"
-#include "desktop/owned.h"
 #include "mechanics/glows.h"
+#include "painter/canvas.h"
+#include "painter/owned.h"
 #include "support.h"
 
 namespace lockmere {
@@ -21,7 +22,7 @@ std::shared_ptr<const ClipDefinition> onGround(const std::string& colour,
 
 /// How many pixels of a 1280x720 canvas differ from those of a new one that paints the same tree.
 int pixelsUnlikeAFreshPainting(const Canvas& canvas, const Clip& root) {
-  Canvas afresh(1280, 720);
+  Canvas afresh(1280, 720, [](const std::string&) {});
   afresh.paint(root);
   int differing = 0;
   for (int y = 0; y < 720; ++y) {
@@ -125,7 +126,11 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
       clip "disc" { at = { 500, 300 }, draw [[<circle r="90" fill="#8c4" fill-opacity=".6"/>]] },
       clip "tile" { at = { 700, 400 }, mask = { -40, -40, 60, 60 }, prop "shape-square" { tint = "#48c" } },
       clip "veil" { draw [[<rect width="1280" height="720" fill="#000" fill-opacity=".5"/>]] },
-      clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] })"));
+      clip "card" { at = { 560, 260 }, draw [[<rect width="200" height="140" fill="#eee"/>]] },
+      clip "group" {
+        at = { 900, 450 }, draw [[<rect width="120" height="80" fill="#ea4"/>]],
+        clip { at = { 61, 37 }, draw [[<circle r="30" fill="#622"/>]] },
+      })"));
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
       {"nothing yet", [] {}},
       {"the disc moves",
@@ -146,6 +151,7 @@ TEST(PainterTest, AFramePaintedOverOthersEqualsTheSameFramePaintedAfresh) {
       {"the veil comes back", [&] { root["veil"].setVisible(true); }},
       {"the back goes behind the veil", [&] { root["back"].setVisible(false); }},
       {"the disc glows", [&] { root["disc"].setGlow(glow); }},
+      {"the group glows, from pictures drawn before", [&] { root["group"].setGlow(glow); }},
       {"the back comes back as the tile glows and fades",
        [&] {
          root["back"].setVisible(true);
@@ -232,6 +238,29 @@ TEST(PainterTest, AGlowThatNothingCastsIsPaintedAsNothing) {
   EXPECT_TRUE(canvas.paint(root));
   EXPECT_EQ(canvas.colourAt(100, 100), 0xff0000U);
   EXPECT_EQ(canvas.colourAt(70, 100), 0U);
+}
+
+TEST(PainterTest, APictureThatCannotBeDrawnIsToldOnceWithItsFileAndPaintsAsNothing) {
+  const Clip root(onGround("#000", R"(
+      clip "card" { at = { 600, 100 }, draw [[<rect width="100" height="100" fill="#48c"/>]] },
+      clip "title" { at = { 100, 100 }, draw [[<text font-size="40">&nowhere;</text>]] },
+      clip "disc" { at = { 400, 300 }, draw [[<circle r="50" fill="#8c4"/>]] })"));
+  std::vector<std::string> faults;
+  Canvas canvas(1280, 720, [&](const std::string& fault) { faults.push_back(fault); });
+  canvas.paint(root);
+  ASSERT_EQ(faults.size(), 1U);
+  EXPECT_NE(faults[0].find("test.lua:"), std::string::npos) << faults[0];
+  EXPECT_EQ(canvas.colourAt(650, 150), 0x4488ccU) << "what comes before it in the same frame";
+  EXPECT_EQ(canvas.colourAt(400, 300), 0x88cc44U) << "and after it";
+
+  // Seen at another size, it is measured and refused again, but not told again.
+  root["title"].pose().scaleX = 2;
+  root["card"].moveTo({800, 400});
+  root["disc"].setGlow(glow);
+  canvas.paint(root);
+  EXPECT_EQ(faults.size(), 1U);
+  EXPECT_EQ(canvas.colourAt(850, 450), 0x4488ccU);
+  EXPECT_EQ(pixelsUnlikeAFreshPainting(canvas, root), 0);
 }
 
 }  // namespace

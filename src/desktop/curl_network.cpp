@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "desktop/owned.h"
+#include "painter/owned.h"
 
 namespace lockmere {
 namespace {

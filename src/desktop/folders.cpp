@@ -1,7 +1,7 @@
 #include "desktop/folders.h"
 
-#include "desktop/owned.h"
-#include "desktop/sdl.h"
+#include "painter/owned.h"
+#include "painter/sdl.h"
 
 namespace lockmere {
 

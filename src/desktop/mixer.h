@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "desktop/owned.h"
+#include "painter/owned.h"
 #include "platform/ports.h"
 
 namespace lockmere {

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
-#include "desktop/sdl.h"
+#include "painter/sdl.h"
 
 namespace lockmere {
 namespace {
@@ -63,7 +64,7 @@ Window::Sdl::Sdl() {
   }
 }
 
-Window::Window(bool staysWindow)
+Window::Window(bool staysWindow, Painter::FaultReporter reportFault)
     : staysWindow_(staysWindow),
       window_(orThrow(
           SDL_CreateWindow("Lockmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,7 +74,7 @@ Window::Window(bool staysWindow)
       renderer_(orThrow(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
       hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       accelerometer_(openAccelerometer()),
-      painter_(*renderer_) {
+      painter_(*renderer_, std::move(reportFault)) {
   SDL_RenderSetVSync(renderer_.get(), 1);
 }
 

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "desktop/owned.h"
-#include "desktop/painter.h"
+#include "painter/owned.h"
+#include "painter/painter.h"
 #include "platform/ports.h"
 
 namespace lockmere {
@@ -13,8 +13,9 @@ namespace lockmere {
 /// The game's window, and the device behind it. Throws if there is no display.
 class Window : public Device {
  public:
-  /// A window that is told to stay one does not fill the screen when the game asks it to.
-  explicit Window(bool staysWindow);
+  /// A window that is told to stay one does not fill the screen when the game asks it to. A
+  /// picture that cannot be drawn is told to `reportFault`, once.
+  Window(bool staysWindow, Painter::FaultReporter reportFault);
 
   void keepAwake() override { SDL_DisableScreenSaver(); }
   void fillScreen() override;

@@ -41,7 +41,7 @@ struct Peak {
 };
 
 void measure(const std::filesystem::path& walkthroughs) {
-  Window window(true);
+  Window window(true, [](const std::string& fault) { throw SceneError(fault); });
   Mixer mixer(dataFolder() / "sounds");
   mixer.loop("bgSound");
   SceneLibrary scenes(dataFolder() / "scenes");

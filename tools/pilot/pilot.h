@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/canvas.h"
+#include "painter/canvas.h"
 #include "pilot/hand.h"
 
 namespace lockmere::pilot {

@@ -1,4 +1,4 @@
-#include "desktop/list_change.h"
+#include "painter/list_change.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +20,7 @@ std::size_t hashOf(const Sprite& sprite) {
 
 }  // namespace
 
-ListChange changeBetween(const DisplayList& before, const DisplayList& now) {
+ListChange changeBetween(std::span<const Sprite> before, std::span<const Sprite> now) {
   ListChange change{std::vector<std::size_t>(before.size(), ListChange::gone),
                     std::vector<bool>(now.size(), true)};
   const auto stay = [&](std::size_t from, std::size_t to) {

@@ -1,9 +1,14 @@
-#include "desktop/halo.h"
+#include "painter/halo.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "painter/owned.h"
 
 namespace lockmere {
 namespace {
@@ -93,7 +98,58 @@ class Blur {
   std::uint64_t share_;
 };
 
+std::size_t at(int row, int rowLength, int column) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(rowLength) +
+         static_cast<std::size_t>(column);
+}
+
 }  // namespace
+
+Silhouette::Silhouette(const PlacedPicture& picture, std::size_t lookNumber, const Raster& raster,
+                       const Rect& ink)
+    : placed(&picture), look(lookNumber) {
+  place(raster, Rect::fromEdges(std::floor(ink.x), std::floor(ink.y), std::ceil(ink.right()),
+                                std::ceil(ink.bottom())));
+}
+
+Silhouette::Silhouette(const Raster& drawn, std::size_t lookNumber, const Raster& raster)
+    : placed(nullptr), look(lookNumber) {
+  place(raster, drawn.rect());
+  for (int row = 0; row < height; ++row) {
+    const std::uint32_t* from = drawn.row(raster.y + y + row - drawn.y) + raster.x + x - drawn.x;
+    std::uint8_t* to = &coverage[at(row, stride, 0)];
+    for (int i = 0; i < width; ++i) to[i] = static_cast<std::uint8_t>(from[i] >> 24);
+  }
+}
+
+void Silhouette::draw(const Raster& raster, ParsedPictures& pictures, int top, int rows) {
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      &coverage[at(top, stride, 0)], CAIRO_FORMAT_A8, width, rows, stride));
+  pictures.paint(*placed, surface.get(),
+                 {static_cast<double>(raster.x + x), static_cast<double>(raster.y + y + top)});
+}
+
+void Silhouette::addTo(std::vector<std::uint8_t>& covered, const Raster& raster, int top,
+                       int bottom) const {
+  for (int row = std::max(top, y); row < std::min(bottom, y + height); ++row) {
+    const std::uint8_t* from = &coverage[at(row - y, stride, 0)];
+    std::uint8_t* to = &covered[at(row, raster.width, x)];
+    for (int i = 0; i < width; ++i) {
+      to[i] = static_cast<std::uint8_t>(from[i] + (to[i] * (255 - from[i]) + 127) / 255);
+    }
+  }
+}
+
+void Silhouette::place(const Raster& raster, const Rect& ink) {
+  const Rect part = raster.rect().overlap(ink);
+  if (part.isEmpty()) return;
+  x = static_cast<int>(part.x) - raster.x;
+  y = static_cast<int>(part.y) - raster.y;
+  width = static_cast<int>(part.width);
+  height = static_cast<int>(part.height);
+  stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+  coverage.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+}
 
 int spreadOf(const Glow& glow) {
   return radiusOf(glow) * glow.quality;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "clip/display_list.h"
@@ -17,6 +18,6 @@ struct ListChange {
 };
 
 /// As many sprites as can stay do, unless the lists differ too widely to be worth comparing.
-ListChange changeBetween(const DisplayList& before, const DisplayList& now);
+ListChange changeBetween(std::span<const Sprite> before, std::span<const Sprite> now);
 
 }  // namespace lockmere

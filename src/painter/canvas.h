@@ -3,14 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "desktop/painter.h"
+#include "painter/painter.h"
 
 namespace lockmere {
 
 /// A screen in memory, painted by SDL's software renderer.
 class Canvas {
  public:
-  Canvas(int width, int height);
+  /// A picture that cannot be drawn is told to `reportFault`, once; unless told otherwise, that
+  /// throws it as a SceneError once the frame is painted.
+  Canvas(int width, int height, Painter::FaultReporter reportFault = throwFault);
 
   Painter& painter() { return painter_; }
   /// Paints a tree of clips. Returns false if the picture is as it was.
@@ -24,6 +26,8 @@ class Canvas {
   void savePng(const std::filesystem::path& file) const;
 
  private:
+  static void throwFault(const std::string& fault) { throw SceneError(fault); }
+
   Owned<SDL_Surface, SDL_FreeSurface> surface_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Painter painter_;

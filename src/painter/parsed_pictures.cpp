@@ -1,4 +1,4 @@
-#include "desktop/parsed_pictures.h"
+#include "painter/parsed_pictures.h"
 
 #include <algorithm>
 #include <sstream>

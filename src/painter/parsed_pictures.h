@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "clip/display_list.h"
-#include "desktop/owned.h"
+#include "painter/owned.h"
 
 namespace lockmere {
 

@@ -1,18 +1,19 @@
-#include "desktop/canvas.h"
+#include "painter/canvas.h"
 
 #include <cairo.h>
 
 #include <stdexcept>
+#include <utility>
 
-#include "desktop/sdl.h"
+#include "painter/sdl.h"
 
 namespace lockmere {
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, Painter::FaultReporter reportFault)
     : surface_(orThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
                        "cannot make a canvas")),
       renderer_(orThrow(SDL_CreateSoftwareRenderer(surface_.get()), "cannot make a canvas")),
-      painter_(*renderer_) {}
+      painter_(*renderer_, std::move(reportFault)) {}
 
 bool Canvas::paint(const Clip& root) {
   DisplayList list;

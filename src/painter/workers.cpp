@@ -1,4 +1,4 @@
-#include "desktop/workers.h"
+#include "painter/workers.h"
 
 #include <utility>
 

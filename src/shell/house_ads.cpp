@@ -1,4 +1,4 @@
-#include "desktop/house_ads.h"
+#include "shell/house_ads.h"
 
 #include "clip/touch.h"
 
