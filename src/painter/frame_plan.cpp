@@ -147,8 +147,10 @@ void add(std::vector<Step>& steps, Step step) {
   steps.push_back(std::move(step));
 }
 
-/// Brings the still up to date that way.
+/// Brings the still up to date that way. New layers that are to hold nothing yet are left as they
+/// are: the screen is then composed on the ground, and all of it taken into the still.
 void updateStill(std::vector<Step>& steps, const Layers& layers, const StillWay& way) {
+  if (layers.areNew && way.holds() == 0) return;
   if (layers.areNew) add(steps, {Kind::ground, toStill, {layers.screen}});
   add(steps, {Kind::ground, toStill, way.outdated.rects()});
   add(steps, {Kind::draw, toStill, way.outdated.rects(), 0, way.redrawn});
@@ -161,12 +163,13 @@ void updateStill(std::vector<Step>& steps, const Layers& layers, const StillWay&
   add(steps, {Kind::copy, toStill, RectSet::outside(inFront.rects(), layers.screen)});
 }
 
-/// Composes the screen where it changes, from the still and the sprites in front of what it holds,
-/// from `first` to before `last`: those before `ready` while the rest are being drawn, and then
-/// the rest once they are; or all at once, if that has been waited for already.
-void composeScreen(std::vector<Step>& steps, const RectSet& changes, std::size_t first,
-                   std::optional<std::size_t> ready, std::size_t last) {
-  add(steps, {Kind::copy, toScreen, changes.rects()});
+/// Composes the screen where it changes, from the still, or from the ground where `first` is 0 and
+/// the still is left as it was, and the sprites in front of what it holds, from `first` to before
+/// `last`: those before `ready` while the rest are being drawn, and then the rest once they are; or
+/// all at once, if that has been waited for already.
+void composeScreen(std::vector<Step>& steps, const RectSet& changes, bool onTheGround,
+                   std::size_t first, std::optional<std::size_t> ready, std::size_t last) {
+  add(steps, {onTheGround ? Kind::ground : Kind::copy, toScreen, changes.rects()});
   if (ready) {
     add(steps, {Kind::draw, toScreen, changes.rects(), first, *ready});
     add(steps, {Kind::wait});
@@ -215,7 +218,7 @@ FramePlan planFrame(const Layers& layers, const Frame& next, std::size_t ready) 
   const bool stillWaits = ready < plan.stillHolds;
   if (stillWaits) add(plan.steps, {Kind::wait});
   updateStill(plan.steps, before, way);
-  composeScreen(plan.steps, plan.changes, plan.stillHolds,
+  composeScreen(plan.steps, plan.changes, before.areNew && plan.stillHolds == 0, plan.stillHolds,
                 stillWaits ? std::nullopt : std::optional(ready), count);
   if (plan.changes.covers(before.screen)) {
     // All of the screen is new, and so it is just what the still would hold with every sprite.
