@@ -1,6 +1,6 @@
 # Where the game goes when it is installed: the program with the system's games, its entries in a
-# desktop's menu and a software centre, its manual page and its changelog. `cpack` makes a Debian
-# package of it all.
+# desktop's menu and a software centre, its manual page, its changelog and its licences. `cpack`
+# makes a Debian package of it all.
 set(id org.example.lockmere)
 set(games_folder games)
 set(packaging ${PROJECT_BINARY_DIR}/generated/packaging)
@@ -30,6 +30,20 @@ endforeach()
 add_custom_target(compressed_pages ALL DEPENDS ${compressed})
 install(FILES ${packaging}/lockmere.6.gz DESTINATION share/man/man6)
 install(FILES ${packaging}/changelog.gz DESTINATION ${doc_folder})
+
+# The copyright file in Debian's machine-readable form carries whole every licence that Debian's
+# systems lack: a line of the text becomes a line with a space before it, and an empty line a dot.
+set(licence ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/copyright.in ${licence})
+file(READ packaging/copyright.in copyright)
+file(READ ${licence} licence_text)
+string(REGEX REPLACE "\n+$" "" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text " ${licence_text}")
+foreach(pass 1 2) # Twice, since empty lines that follow each other share a line break.
+  string(REPLACE "\n \n" "\n .\n" licence_text "${licence_text}")
+endforeach()
+file(CONFIGURE OUTPUT ${packaging}/copyright CONTENT "${copyright}${licence_text}\n" @ONLY)
+install(FILES ${packaging}/copyright DESTINATION ${doc_folder})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
