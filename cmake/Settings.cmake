@@ -32,4 +32,10 @@ if(NOT LOCKMERE_LEVEL_SERVER MATCHES "^((https|file)://.*[^/])?$")
   message(FATAL_ERROR "LOCKMERE_LEVEL_SERVER must be an https: or file: address without a final /")
 endif()
 
+lockmere_setting(LOCKMERE_SCREENSHOTS "https://example.org/lockmere/docs"
+                 "Address of the pictures of docs/, for the screenshots in a software centre")
+if(NOT LOCKMERE_SCREENSHOTS MATCHES "^https?://.*[^/]$")
+  message(FATAL_ERROR "LOCKMERE_SCREENSHOTS must be an https: or http: address without a final /")
+endif()
+
 configure_file(src/game/build_settings.h.in generated/game/build_settings.h @ONLY)
