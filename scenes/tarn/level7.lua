@@ -64,11 +64,12 @@ return device_level {
   thing(3) {
     at = { 610, 448 }, box = around(120, 124),
     shadow { at = { 0, 58 }, width = 90 }, group { scale = 0.33, resting_hen },
+    prop "glint" { at = { 44, -40 } },
   },
   thing(4) {
     at = { 1010, 622 }, box = around(110, 96),
-    shadow { at = { -4, 14 }, width = 120 }, group { scale = { 1.1, 0.7 }, group { rotate = -64, winder } },
-    prop "glint" { at = { 20, -14 } },
+    shadow { at = { 0, 22 }, width = 110 }, group { scale = { 1.2, 0.85 }, group { rotate = -24, winder } },
+    prop "glint" { at = { 34, -30 } },
   },
 
   icons = {
