@@ -18,6 +18,11 @@ TEST(TarnTest, ClosingADialLockResetsItUnlessItIsSolved) {
   });
 }
 
+TEST(TarnTest, TheKitchenSlateCountsEachCupOnce) {
+  take({{"a cup turned again", "3-02", "tap cup3",
+         "expect tally.frame 3; tap cup2; expect tally.frame 3"}});
+}
+
 TEST(TarnTest, LeavingAsTheExitIsTakenBuildsNoLevelElsewhere) {
   Flight play;
   play.followUntil("3-13", "tap fhit");

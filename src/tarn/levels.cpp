@@ -30,14 +30,15 @@ void level1(DeviceLevel& level) {
   level.script("cup", {{2, offers("thing2")}});
 }
 
-// The cabin's kitchen. The key is under whichever cup is turned last.
+// The cabin's kitchen. The key is under whichever cup is turned last, and the slate counts them.
 void level2(DeviceLevel& level) {
-  int& qcout = level.clip().attach<int>(0);
+  int& qcout = level.clip().attach<int>(0);  // the cups turned so far
   for (Clip* cup : level.clip().numbered("cup", 1, 6)) {
     level.on(Pointer::press, *cup, "cupfun", [cup, &qcout](DeviceLevel& here) {
       if (cup->frame() != 1) return;
       cup->show(2);
       (*cup)["thing1"].setVisible(++qcout == 6);
+      here["tally"].show(qcout + 1);
       here.pickUp((*cup)["thing1"]);
     });
   }
