@@ -148,6 +148,7 @@ void puz4(DeviceLevel& level) {
   tiles.arm("swapTile", [&level, &tiles, openCupboard] {
     if (!tiles.isSolved() || level["panel3.book"].frame() != 2) return;
     tiles.disarm();
+    level["panel1.key_sign"].show(2);
     after(300ms, openCupboard)(level);
   });
 }
@@ -156,7 +157,8 @@ void puz4(DeviceLevel& level) {
 void level11(DeviceLevel& level) {
   level.setUp(offers("thing8"));
   level.device().makeExaminable({8, 3});
-  level.script("panel3.book", {{1, stepsOn("hit1")}, {2, does(picture(8, 2))}});
+  level.script("panel3.book",
+               {{1, stepsOn("hit1")}, {2, does(picture(8, 2), show("panel1.guide_holder", 2))}});
   puz4(level);
   level.script("cup", {{2, offers("thing1")}});
 }
