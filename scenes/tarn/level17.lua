@@ -66,8 +66,8 @@ return device_level {
 
   icons = {
     stored(14) {
-      group { frames = 1, cabbage },
-      prop "cabbage" { frames = { 2, heart - 1 }, scale = 0.85, tint = greens[3] },
+      group { frames = 1, at = { 0, 10 }, scale = 0.8, cabbage },
+      group { frames = { 2, heart - 1 }, at = { 0, 8 }, round_the_key(0.8, 0.5), prop "cabbage" { scale = 0.8, tint = greens[3] } },
       prop "cabbage-heart" { frames = heart, scale = 0.36 },
     },
   },
