@@ -18,6 +18,26 @@ TEST(TarnTest, ClosingADialLockResetsItUnlessItIsSolved) {
   });
 }
 
+TEST(TarnTest, TheKitchenSlateCountsEachCupOnce) {
+  take({{"a cup turned again", "3-02", "tap cup3",
+         "expect tally.frame 3; tap cup2; expect tally.frame 3"}});
+}
+
+TEST(TarnTest, TheBirdHideShowsWhatItsTilesWaitFor) {
+  take({
+      {"tiles in order, the guide shut", "3-11", "tap room.close1",
+       "order room.panel1.s; wait 800; expect room.panel1.guide_holder.frame 1;"
+       "expect room.panel1.key_sign.frame 1; expect cup.frame 1"},
+      {"the guide opened", "3-11", "expect bar 8", "expect room.panel1.guide_holder.frame 2"},
+      {"solved", "3-11", "wait 800", "expect room.panel1.key_sign.frame 2"},
+      {"tiles in order first, then the guide", "3-11", "tap room.close1",
+       "order room.panel1.s; tap room.close1; wait 500; tap thing8; select 8; wait 500; tap "
+       "book.hit1;"
+       "tap close3; wait 500; tap cup.hit1; wait 500; tap room.panel1.s5; wait 800; expect "
+       "cup.frame 2"},
+  });
+}
+
 TEST(TarnTest, LeavingAsTheExitIsTakenBuildsNoLevelElsewhere) {
   Flight play;
   play.followUntil("3-13", "tap fhit");

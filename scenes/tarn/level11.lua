@@ -69,8 +69,23 @@ return device_level {
   },
   panels = {
     close_up "panel1" {
-      close = "close1", size = { 620, 560 }, tint = "#5a4028",
-      clip "puz" { tile_board { prefix = "s", picture = bird_plate } },
+      close = "close1", size = { 620, 590 }, tint = "#5a4028",
+      -- The tiles count only with the guide lying open: its place stays empty until the guide has been opened,
+      -- then come the tiles in order, then the key, grey until the cupboard opens.
+      group {
+        at = { 0, -212 },
+        stepper "guide_holder" {
+          at = { -160, 0 }, faces = { prop "guide-place" {}, { prop "guide-place" {}, group { scale = 0.2, open_guide } } },
+        },
+        prop "then-arrow" { at = { -68, 0 } },
+        prop "tiles-in-order" { at = { 0, 0 } },
+        prop "then-arrow" { at = { 68, 0 } },
+        stepper "key_sign" {
+          at = { 150, 0 },
+          faces = { prop "key" { scale = 1.1, alpha = 0.3 }, { halo { at = { 0, 0 }, radius = 60 }, prop "key" { scale = 1.1 } } },
+        },
+      },
+      clip "puz" { at = { 0, 70 }, scale = 0.78, tile_board { prefix = "s", picture = bird_plate } },
     },
   },
 }

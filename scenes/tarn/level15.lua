@@ -1,4 +1,5 @@
--- The orchard. The key of its gate was baked into the apple pie, and turns up in the last slice.
+-- The orchard. The key of its gate was baked into the apple pie, and turns up in the last slice, out of
+-- which its bow sticks from the first.
 
 local slices, radius = 6, 186
 local bitten, eaten = 7, 8 -- the pie's last two frames
@@ -13,6 +14,9 @@ local function remains(gone)
   return fmt("M0 0L%s%sz", rim(gone), arcs)
 end
 
+-- The bow of the key, as it stands up out of the crust.
+local bow = { draw [[<ellipse cx="2" rx="5" ry="15" fill="#5d2f12" fill-opacity=".5"/>]], prop "key" { crop = { -44, -18, 46, 36 } } }
+
 local bitten_slice = "M186 0A186 186 0 0 1 93 161L56 97a26 26 0 0 0 22-36a26 26 0 0 0 18-34a22 22 0 0 0 14-27z"
 
 local function pastry(outline)
@@ -21,13 +25,15 @@ local function pastry(outline)
     <g transform="translate(0 -26)"><use href="#pie-crust" clip-path="url(#left)"/></g>]], outline, outline, outline, outline))
 end
 
--- The pie in its dish, seen from the side of the table.
+-- The pie in its dish, seen from the side of the table. The bow of the key sticks up out of the slice that is
+-- eaten last.
 local function pie(frame)
   return group {
     frames = frame, scale = { 1, 0.68 },
     prop "pie-dish" {},
     frame == bitten and prop "key" { at = { 70, 30 }, rotate = 28, scale = 1.6 } or {},
     frame < eaten and pastry(frame == bitten and bitten_slice or remains(frame - 1)) or {},
+    frame < bitten and group { at = { 100, 40 }, scale = { 1, 1 / 0.68 }, group { rotate = 90, scale = 1.5, bow } } or {},
   }
 end
 

@@ -3,7 +3,11 @@
 
 local heart = 6 -- the frame on which the last leaves part
 local greens = { "#58a860", "#74b868", "#94c874", "#b4d888", "#d0e4a0" } -- from the outside in
-local cabbage = prop "cabbage" { tint = greens[1] }
+-- The key stands in the heart, and its bow shows over the top of the cabbage until the last leaves part.
+local function round_the_key(size, key_scale)
+  return prop "key" { at = { 6 * size, 4 * key_scale - 42 * size - 2 }, rotate = 100, scale = key_scale }
+end
+local cabbage = { round_the_key(1, 0.55), prop "cabbage" { tint = greens[1] } }
 
 -- Where each peeled leaf is dropped, and how it lies.
 local peelings = { { -208, 130, -100 }, { 208, 134, 100 }, { -206, -10, -70 }, { 208, -6, 75 } }
@@ -12,7 +16,7 @@ local function peeled(frame)
   local size = 3.1 - 0.42 * (frame - 1)
   return group {
     frames = frame, at = { 0, 120 - 44 * size },
-    frame == heart - 1 and prop "key" { at = { 8, -52 }, rotate = 100, scale = 1.5 } or {},
+    round_the_key(size, 1.5),
     prop "cabbage" { scale = { frame % 2 == 1 and size or -size, size }, tint = greens[frame] },
   }
 end
@@ -62,8 +66,8 @@ return device_level {
 
   icons = {
     stored(14) {
-      group { frames = 1, cabbage },
-      prop "cabbage" { frames = { 2, heart - 1 }, scale = 0.85, tint = greens[3] },
+      group { frames = 1, at = { 0, 10 }, scale = 0.8, cabbage },
+      group { frames = { 2, heart - 1 }, at = { 0, 8 }, round_the_key(0.8, 0.5), prop "cabbage" { scale = 0.8, tint = greens[3] } },
       prop "cabbage-heart" { frames = heart, scale = 0.36 },
     },
   },

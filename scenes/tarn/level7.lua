@@ -1,14 +1,15 @@
 -- The tree house. Under the tin hen's wing is a socket for her winder; wound up, she lays the key of the bridge gate.
 
 local hen, winder = prop "tin-hen" {}, prop "winder" {}
-local resting_hen = { hen, prop "wing" {} }
+-- At rest her wing does not quite close over the socket, whose steel shows under its tip.
+local resting_hen = { hen, prop "winder-socket" {}, group { at = { -36, 0 }, rotate = -14, group { at = { 36, 0 }, prop "wing" {} } } }
 local bared_hen = { hen, prop "winder-socket" {}, prop "wing-raised" {} }
 local wound_hen = { bared_hen, prop "winder-seated" {} }
 
 local toy = clip "toy" {
   at = { -60, 10 },
   shadow { at = { 0, 180 }, width = 300 },
-  clip "hit1" { frames = 1, box = around(340, 340), resting_hen, prop "glint" { at = { 60, 30 }, scale = 1.4 } },
+  clip "hit1" { frames = 1, box = around(340, 340), resting_hen },
   clip "hitstobj2" { frames = 2, box = around(340, 340), bared_hen },
   group { frames = 3, prop "tin-egg" { at = { 160, 90 } }, group { rotate = -12, wound_hen }, prop "whirr" {} },
   group {
@@ -64,11 +65,12 @@ return device_level {
   thing(3) {
     at = { 610, 448 }, box = around(120, 124),
     shadow { at = { 0, 58 }, width = 90 }, group { scale = 0.33, resting_hen },
+    prop "glint" { at = { 44, -40 } },
   },
   thing(4) {
     at = { 1010, 622 }, box = around(110, 96),
-    shadow { at = { -4, 14 }, width = 120 }, group { scale = { 1.1, 0.7 }, group { rotate = -64, winder } },
-    prop "glint" { at = { 20, -14 } },
+    shadow { at = { 0, 22 }, width = 110 }, group { scale = { 1.2, 0.85 }, group { rotate = -24, winder } },
+    prop "glint" { at = { 34, -30 } },
   },
 
   icons = {

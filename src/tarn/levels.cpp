@@ -30,14 +30,15 @@ void level1(DeviceLevel& level) {
   level.script("cup", {{2, offers("thing2")}});
 }
 
-// The cabin's kitchen. The key is under whichever cup is turned last.
+// The cabin's kitchen. The key is under whichever cup is turned last, and the slate counts them.
 void level2(DeviceLevel& level) {
-  int& qcout = level.clip().attach<int>(0);
+  int& qcout = level.clip().attach<int>(0);  // the cups turned so far
   for (Clip* cup : level.clip().numbered("cup", 1, 6)) {
     level.on(Pointer::press, *cup, "cupfun", [cup, &qcout](DeviceLevel& here) {
       if (cup->frame() != 1) return;
       cup->show(2);
       (*cup)["thing1"].setVisible(++qcout == 6);
+      here["tally"].show(qcout + 1);
       here.pickUp((*cup)["thing1"]);
     });
   }
@@ -147,6 +148,7 @@ void puz4(DeviceLevel& level) {
   tiles.arm("swapTile", [&level, &tiles, openCupboard] {
     if (!tiles.isSolved() || level["panel3.book"].frame() != 2) return;
     tiles.disarm();
+    level["panel1.key_sign"].show(2);
     after(300ms, openCupboard)(level);
   });
 }
@@ -155,7 +157,8 @@ void puz4(DeviceLevel& level) {
 void level11(DeviceLevel& level) {
   level.setUp(offers("thing8"));
   level.device().makeExaminable({8, 3});
-  level.script("panel3.book", {{1, stepsOn("hit1")}, {2, does(picture(8, 2))}});
+  level.script("panel3.book",
+               {{1, stepsOn("hit1")}, {2, does(picture(8, 2), show("panel1.guide_holder", 2))}});
   puz4(level);
   level.script("cup", {{2, offers("thing1")}});
 }
