@@ -1,5 +1,6 @@
 -- The servants' passage. Three wires run over the ceiling, each from a bell on the left to a bell on the
--- right. The wheels of the door bear the same marks as the bells, and are turned in the pairs that a wire joins.
+-- right, and each pair of bells is cast in its wire's metal and bound with it. The wheels of the door bear
+-- the same marks as the bells, and are turned in the pairs that a wire joins.
 
 -- The marks of the wheels, row by row.
 local marks = {
@@ -10,9 +11,9 @@ local marks = {
 -- The two wheels of each wire, and the lanes that it takes across the ceiling. Lane 1 serves the nearest bells.
 -- Each wire is of its own metal and twist, so that it can be followed where the wires cross.
 local wires = {
-  { left = 5, right = 3, lanes = { 1, 2, 3, 2 }, metal = "#ffd98a" },
-  { left = 1, right = 6, lanes = { 2, 1, 2, 3 }, metal = "#e6eef8" },
-  { left = 4, right = 2, lanes = { 3, 3, 1, 1 }, metal = "#f09a62" },
+  { left = 5, right = 3, lanes = { 1, 2, 3, 2 }, metal = "#ffd98a", bell = "#dba63f" },
+  { left = 1, right = 6, lanes = { 2, 1, 2, 3 }, metal = "#e6eef8", bell = "#b4c0d2" },
+  { left = 4, right = 2, lanes = { 3, 3, 1, 1 }, metal = "#f09a62", bell = "#c8643a" },
 }
 
 local pair_of_wheel = {}
@@ -47,12 +48,21 @@ end
 local function bell_place(side, lane) return on_wall(side, 180, nearness[lane]) end
 local function pulley_place(side, lane) return on_wall(side, 112, nearness[lane]) end
 
-local function bell(side, lane, wheel)
+-- The dark cord of a wire and its metal twist over it, along `path`.
+local function cord(wire, n, path, width)
+  return fmt([[<g fill="none"><path d="%s" stroke="#3a2424" stroke-width="%g"/>
+    <path d="%s" stroke="%s" stroke-width="%g" stroke-linecap="round" stroke-dasharray="%s"/></g>]],
+    path, 2 * width, path, wire.metal, width, plait(n))
+end
+
+-- A bell of a wire's metal, bound round its waist with the same wire.
+local function bell(side, lane, wire, n, wheel)
   return {
     prop "pulley" { at = pulley_place(side, lane), scale = 0.4 * nearness[lane] },
     group {
       at = bell_place(side, lane), scale = 0.2 + 0.38 * nearness[lane],
-      prop "sprung-bell" {},
+      prop "sprung-bell" { tint = wire.bell },
+      draw(cord(wire, n, "M-25 64q25 10 50 0", 7)),
       mark(wheel, { at = { 0, 146 }, scale = 0.8 }),
     },
   }
@@ -67,10 +77,9 @@ local function wired_bells(wire, n)
   local path = "M" .. point(bell_place(left, first)) .. point(pulley_place(left, first)) .. crossing
     .. "L" .. point(pulley_place(right, last)) .. point(bell_place(right, last))
   return {
-    draw(fmt('<g fill="none"><path d="%s" stroke="#3a2424" stroke-width="12"/><path d="%s" stroke="%s" stroke-width="6" stroke-linecap="round" stroke-dasharray="%s"/></g>',
-      path, path, wire.metal, plait(n))),
-    bell(left, first, wire.left),
-    bell(right, last, wire.right),
+    draw(cord(wire, n, path, 6)),
+    bell(left, first, wire, n, wire.left),
+    bell(right, last, wire, n, wire.right),
   }
 end
 

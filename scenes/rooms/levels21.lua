@@ -1,31 +1,33 @@
--- The boiler room. Two steam bolts hold the door. Each turn of a gauge's knob moves its needle, up the scale
--- and down again. While it is in the green, the cage over the valve below lifts and the steam can be let off.
+-- The boiler room. Two steam bolts hold the door. Each turn of a gauge's knob moves its needle one mark on,
+-- clockwise, and past the last mark round to the first again. While it is in a green zone, the cage over the
+-- valve below lifts and the steam can be let off.
 local safe_turns = { 5, 8 }
+local marks, venting = 9, { first = 11, last = 18 }
 
--- The mark that the needle shows at each turn of the knob.
-local readings = { 1, 2, 3, 4, 5, 6, 7, 5, 3 }
-local marks, green = 7, readings[safe_turns[1]]
-local venting = { first = 11, last = 18 }
+local safe = {}
+for _, turn in ipairs(safe_turns) do safe[turn] = true end
 
-local function bearing(mark) return 40 * (mark - 4) end
+-- The marks are 30 degrees apart, from eight o'clock round to four; past the last, the needle goes on
+-- round the foot of the gauge to the first.
+local function bearing(mark) return 30 * (mark - 5) end
 
 local gauge_face = {
   prop "gauge" {},
-  each(marks, function(mark) return prop(mark == green and "gauge-safe-mark" or "gauge-mark") { rotate = bearing(mark) } end),
+  each(marks, function(mark) return prop(safe[mark] and "gauge-safe-mark" or "gauge-mark") { rotate = bearing(mark) } end),
 }
 
 -- A gauge with its valve and its bolt. The second one's hotspots are numbered from an `offset` of ten.
 local function steam_line(name, line)
   local function needle(mark) return prop "gauge-needle" { at = line.gauge, rotate = bearing(mark) } end
-  local function knob(turn) return group { at = line.gauge, prop "gauge-knob" { at = { 0, 62 }, rotate = 40 * turn } } end
+  local function knob(turn) return group { at = line.gauge, prop "gauge-knob" { at = { 0, 62 }, rotate = 30 * turn } } end
   local function bolt(drawn) return prop "bolt" { at = { line.piston[1] - 76 * drawn, line.piston[2] } } end
 
-  local function under_pressure(mark, turn)
+  local function under_pressure(turn)
     return group {
       frames = turn,
-      needle(mark), knob(turn),
+      needle(turn), knob(turn),
       hit("wait" .. line.offset + turn) { at = line.gauge, box = around(176, 176) },
-      mark == green and {} or {
+      safe[turn] and {} or {
         prop "knob-arrows" { at = line.gauge },
         group { at = line.valve, prop "valve" { tint = "#e8604c" }, prop "valve-cage" {} },
       },
@@ -44,7 +46,7 @@ local function steam_line(name, line)
     local done = step / (venting.last - venting.first + 1)
     return group {
       frames = venting.first + step - 1,
-      needle(green - (green - 1) * done), knob(green), bolt(done),
+      needle(1), knob(1), bolt(done),
       prop "cage-raised" { at = line.valve },
       prop "valve" { at = line.valve, rotate = 20 * step, tint = "#5fd08a" },
       prop "steam" { at = { line.piston[1] - 30, line.piston[2] - 34 }, scale = done },
@@ -53,8 +55,8 @@ local function steam_line(name, line)
 
   return clip(name) {
     group { at = line.gauge, gauge_face },
-    group { frames = { 1, #readings }, bolt(0) },
-    each(readings, under_pressure),
+    group { frames = { 1, marks }, bolt(0) },
+    each(marks, under_pressure),
     each(safe_turns, free_valve),
     each(venting.last - venting.first + 1, letting_off),
     prop "piston" { at = line.piston },

@@ -47,6 +47,8 @@ return room {
   drawer "drawer" {
     at = { 600, 452 }, button = "draw2", style = { size = { 190, 52 }, tint = "#b07444" },
     contents = item(16) { at = { 0, -5 }, box = around(130, 84), group { scale = 1.15, whole_torch } },
+    -- Left a little open, so that the torch's lens catches the light in the gap.
+    group { frames = 1, prop "drawer-gap" { at = { 0, -26 } }, prop "glint" { at = { 30, -34 }, scale = 0.7 } },
   },
   prop "polishing-table" { at = { 920, 612 } },
   prop "tailcoat" { at = { 64, 600 }, scale = 0.72 },
@@ -62,10 +64,12 @@ return room {
       close = "close4",
       clip "torch" {
         group { at = { 70, -40 }, scale = 5.4, torch },
+        -- First the cap is unscrewed, then the battery and the paper slide out.
         each(3, function(step)
           return clip("tou" .. step) {
             frames = step, box = around(640, 220, 10, -40),
-            prop "sign-next" { at = { -250, -40 }, rotate = 180, scale = 1.4, tint = ink.gold },
+            step == 1 and prop "unscrew-arrow" { at = { -124, -40 } } or {},
+            prop "sign-next" { at = { step == 1 and -268 or -250, -40 }, rotate = 180, scale = 1.4, tint = ink.gold },
           }
         end),
         item(17) { frames = 4, at = { -216, -40 }, box = around(200, 170), group { rotate = -10, scale = 2.1, folded_paper } },

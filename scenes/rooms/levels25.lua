@@ -34,6 +34,9 @@ local function portcullis(lift)
   return draw(fmt('<g clip-path="url(#gateway)"><use href="#portcullis" y="%g"/></g>', -lift), { crop = gateway })
 end
 
+-- The grip comes a little lower with every pull, from shoulder height down to the coil.
+local function grip_at(pulled) return { 230, 350 + 140 * pulled / pulls } end
+
 -- Everything that the rope moves, after so many pulls.
 local function hauled(frame)
   local pulled = frame - 1
@@ -42,8 +45,7 @@ local function hauled(frame)
     prop "windlass-wheel" { at = { 300, 230 }, rotate = -17 * pulled },
     clip { mask = { 440, 250, 160, 232 }, prop "stone-bucket" { at = { 520, 316 + 7 * pulled } } },
     group { at = threshold, portcullis(4 * pulled) },
-    pulled < pulls and group { at = { 230, 350 + 26 * (frame % stretch) }, prop "grip-beckons" {}, prop "grip" {} }
-      or prop "grip" { at = { 230, 490 } },
+    pulled < pulls and group { at = grip_at(pulled), prop "grip-beckons" {}, prop "grip" {} } or prop "grip" { at = grip_at(pulled) },
   }
 end
 

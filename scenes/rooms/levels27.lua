@@ -1,5 +1,6 @@
 -- The dynamo cellar. The door's bolt is electric, and three wires have come off in its junction box.
--- A screwdriver gets the lid off; the plan, once unfolded, shows where the pliers must fix each wire.
+-- A screwdriver gets the lid off; the plan, once unfolded, shows where the pliers must fix each wire. The
+-- strip at the top of the box tells the order: the plan in its holder, then the pliers, then the power.
 
 -- Each wire hangs from the upper terminal of its own column and belongs on the lower one of column `to`.
 local wires = {
@@ -39,8 +40,10 @@ local folded_plan = prop "plan-folded" {}
 local open_plan = { prop "plan-sheet" {}, group { at = { -50, 0 }, scale = 0.9, terminals, each(wires, fixed) },
   group { at = { 118, 48 }, rotate = -40, scale = 0.8, pliers } }
 
+local box_at = { 984, 270 }
+
 local junction_box = clip "colorBox" {
-  at = { 984, 258 },
+  at = box_at,
   prop "junction-box" {},
   group { frames = { 1, 5 }, prop "junction-lid" {}, each(4, screw) },
   group {
@@ -54,6 +57,17 @@ local junction_box = clip "colorBox" {
       }
     end),
   },
+}
+
+-- The holder shows the plan once it has been unfolded, and the sign lights when the wires are fixed.
+local reading_strip = group {
+  at = { box_at[1], box_at[2] - 133 },
+  stepper "planHolder" { at = { -74, 0 }, prop "plan-holder" {}, faces = { {}, group { scale = 0.16, open_plan } } },
+  prop "plan-clips" { at = { -74, 0 } },
+  prop "sign-next" { at = { -26, 0 }, scale = 0.5, tint = ink.gold },
+  group { at = { 14, 0 }, rotate = -20, scale = 0.5, pliers },
+  prop "sign-next" { at = { 54, 0 }, scale = 0.5, tint = ink.gold },
+  stepper "powerSign" { at = { 88, 0 }, faces = { prop "power-off" {}, { halo { at = { 0, 0 }, radius = 44 }, prop "power-on" {} } } },
 }
 
 local bench_tint = "#7c6a58"
@@ -73,6 +87,7 @@ return room {
     group { at = { 112, -220 }, prop "bolt-shot" { frames = 1 }, prop "bolt-coil" {} },
   },
   junction_box,
+  reading_strip,
 
   prop "wall-shelf" { at = { 420, 268 }, scale = { 1.4, 0.8 }, tint = bench_tint },
   each(4, function(n) return prop "accumulator" { at = { 245 + 70 * n, 250 } } end),

@@ -117,7 +117,7 @@ return room {
     close_up "panel11" {
       close = "close11",
       clip "rolpaper" {
-        group { frames = 1, mat(56), group { scale = 5.4, scroll } },
+        group { frames = 1, mat(56), group { scale = 5.4, scroll }, prop "cut-here" { at = { 38, -28 } } },
         hit "paphit" { frames = 1, box = around(500, 240) },
         group { frames = 2, scale = 1.35, open_scroll },
       },

@@ -15,7 +15,7 @@ end
 
 local function woven_square(box, place)
   return group {
-    at = grid(place, 4, 1, 72), scale = 0.56,
+    at = grid(place, 4, 1, 84), scale = 0.64,
     curve(curves[box]),
     group { at = { 0, 84 }, scale = 0.95, knots(box) },
   }
@@ -75,8 +75,8 @@ return room {
   clip "curvePuz" { at = { 668, 290 }, box = around(224, 160), group { scale = 0.36, pattern_frame "c" } },
   group { at = { 776, 76 }, scale = 0.8, prop "drying-pole" {}, hanks },
   prop "rug-runner" { at = { 600, 664 }, tint = madder },
-  prop "loom" { at = { 306, 604 } },
-  group { at = { 306, 372 }, each(woven_order, woven_square) },
+  prop "loom" { at = { 306, 604 }, scale = 1.12 },
+  group { at = { 306, 347 }, each(woven_order, woven_square) },
   prop "spinning-wheel" { at = { 696, 620 }, scale = 0.92 },
   prop "wool-basket" { at = { 1060, 668 } },
   halo { at = { 470, 100 }, radius = 360 },

@@ -13,6 +13,7 @@ void free47thObj(Room& room) {
 void free46thObj(Room& room) {
   if (!room.flags().all({"d7..9"}) || !room.flags().once("d10")) return room.bar().showAgain(45);
   room["door27"].show(2);
+  room["powerSign"].show(2);
   room.bar().consume(46);
   room.bar().consume(45);
 }
