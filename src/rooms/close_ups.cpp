@@ -80,7 +80,7 @@ void examineIfPossible(Room& room, int item) {
   const int number = closeUpOf(item);
   if (number == 0) return;
   const bool hasOpened = closeUp(room, room[numberedName("panel", number)]).open();
-  if (hasOpened) room.bar().hide(item);
+  if (hasOpened) room.bar().lendOut(item);
   if (hasOpened || !isLateItem(item)) room.bar().clearGlows();
   // Looking at either of these two notes is finding the room's clue.
   if (hasOpened && item == 11) room.flags().set("t1");
