@@ -138,7 +138,10 @@ return room {
             return group { at = bay.at, bay.empty, clip("battery" .. n) { alpha = 0, box = around(40, 36), bay.cell } }
           end),
         },
-        item(66) { frames = 3, box = around(100, 50), remote, prop "remote-lit" {} },
+        item(66) {
+          frames = 3, box = around(100, 50), remote, prop "remote-lit" {},
+          prop "glint" { at = { 40, -20 }, scale = 0.4 }, prop "glint" { at = { -38, 14 }, scale = 0.25 },
+        },
       },
     },
   },

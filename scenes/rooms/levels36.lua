@@ -28,7 +28,7 @@ local function comb_cell(at, face, tint)
   return group {
     at = at,
     prop "comb-cell" { tint = tint },
-    face == "*" and prop "bee" {} or text(face, { size = 40, tint = ink.sepia }),
+    face == "*" and prop "bee" {} or text(face, { size = 54, tint = ink.sepia }),
   }
 end
 
@@ -174,7 +174,12 @@ return room {
         box = around(480, 440),
         work_slab,
         group { scale = 4.8, unlit_lamp, prop "spent-match" { frames = 3 } },
-        item(93) { frames = 3, box = around(480, 440), group { scale = 4.8, lit_lamp } },
+        -- The ring of soot that the lit lamp leaves on the slab when it is taken.
+        draw('<ellipse cx="0" cy="186" rx="124" ry="16" fill="#2a1a14" fill-opacity="0.4"/>', { frames = 3 }),
+        item(93) {
+          frames = 3, box = around(480, 440), group { scale = 4.8, lit_lamp },
+          prop "glint" { at = { 130, -20 }, scale = 2.4 }, prop "glint" { at = { -150, 60 }, scale = 1.5 },
+        },
       },
     },
     close_up "panel110" {

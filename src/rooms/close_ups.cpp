@@ -49,6 +49,7 @@ const std::vector<Step>& iconStates() {
       when(is("d63"), show("inv_box.obj105", 2)),
       when(is("d54"), hide("inv_box.obj105.wood106")),
       when(is("d55"), hide("inv_box.obj105.wood107")),
+      when(is("aa1"), show("inv_box.obj110", 2)),  // its candle lit by the match
       when(is("d64"), show("inv_box.obj110", 4)),
       when(is("d65"), show("inv_box.obj110", 5)),
       when(is("d67"), show("inv_box.obj112", 2)),
