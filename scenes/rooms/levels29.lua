@@ -49,7 +49,7 @@ local function battery_holder(n, shut, open, holds, cell)
     clip("obj" .. n) {
       scale = 5, box = around(110, 76),
       shut_and_open(shut, open),
-      item(holds) { frames = 2, at = cell.at, box = around(44, 36), group(without(cell, "at")) },
+      item(holds) { frames = 2, at = cell.at, box = around(44, 36), group(without(cell, "at")), glints { scale = 0.4, { 16, -12 }, { -14, 10 } } },
     },
   }
 end
@@ -140,7 +140,7 @@ return room {
         },
         item(66) {
           frames = 3, box = around(100, 50), remote, prop "remote-lit" {},
-          prop "glint" { at = { 40, -20 }, scale = 0.4 }, prop "glint" { at = { -38, 14 }, scale = 0.25 },
+          glints { scale = 0.4, { 40, -20 }, { -38, 14 } },
         },
       },
     },

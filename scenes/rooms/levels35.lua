@@ -95,7 +95,7 @@ return room {
         prop "milk-splashes" { frames = 2, scale = 5.4 },
         item(54) {
           frames = 2, box = around(480, 300), group { scale = 4.6, bowl_of_milk },
-          prop "glint" { at = { 170, -90 }, scale = 2 }, prop "glint" { at = { -190, -40 }, scale = 1.3 },
+          glints { scale = 2, { 170, -90 }, { -190, -40 } },
         },
       },
     },

@@ -105,7 +105,7 @@ return device_level {
         hit "hit1" { frames = { 1, 4 }, box = around(130, 80) },
         thing(25) {
           frames = 5, at = { 30, -20 }, scale = 0.8, halo { at = { 16, -16 }, radius = 50 }, match,
-          prop "glint" { at = { -34, -22 }, scale = 0.8 },
+          glints { scale = 0.8, { -34, -22 } },
         },
       },
     },
