@@ -8,8 +8,14 @@ namespace {
 class ItemBarTest : public testing::Test {
  protected:
   Clip page{sceneOf(R"(return clip { item_bar "bar" {
-      slots = 4, back = "back", next = "next", icons = each(5, function(n) return icon(n) {} end) } })")};
-  ItemBar bar{page["bar"], {.slots = 4}};
+      slots = 4, back = "back", next = "next",
+      icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) } })")};
+  ItemBar bar{page["bar"], {.slots = 4, .slotsPerPage = 2}};
+
+  /// What the back and the next arrow show.
+  std::pair<std::string_view, std::string_view> arrows() const {
+    return {page["back"].label(), page["next"].label()};
+  }
 };
 
 TEST_F(ItemBarTest, NeverHoldsAnItemTwiceOrMoreThanItsSlots) {
@@ -39,6 +45,41 @@ TEST_F(ItemBarTest, OnePassClosesOneGapAndTheGlowFollows) {
   EXPECT_EQ(bar.contents(), (std::vector{2, 0, 4, 0}));
   EXPECT_TRUE(bar.slot(3).glow());
   EXPECT_FALSE(bar.slot(4).glow());
+}
+
+TEST_F(ItemBarTest, AnItemOutInItsCloseUpLeavesItsLikenessOnItsSlotUntilItComesBack) {
+  for (const int item : {1, 2, 3}) bar.place(item);
+  bar.icon(2)["part"].show(3);
+  bar.lendOut(2);
+  bar.consume(1);
+  const Clip* likeness = page["bar"].find("likeness2");
+  ASSERT_NE(likeness, nullptr);
+  EXPECT_FALSE(bar.icon(2).isVisible());
+  EXPECT_TRUE(likeness->isVisible());
+  EXPECT_LT(likeness->pose().alpha, 0.5);
+  EXPECT_EQ(likeness->position(), bar.slot(1).position());
+  EXPECT_EQ(likeness->children().front()->frame(), 3);
+
+  bar.showAgain(2);
+  EXPECT_TRUE(bar.icon(2).isVisible());
+  EXPECT_EQ(page["bar"].find("likeness2"), nullptr);
+  bar.lendOut(3);
+  bar.consume(3);
+  EXPECT_EQ(page["bar"].find("likeness3"), nullptr);
+}
+
+TEST_F(ItemBarTest, ItsArrowsShowWhetherThereIsAnotherPage) {
+  using Arrows = std::pair<std::string_view, std::string_view>;
+  bar.pointArrows(page["back"], page["next"]);
+  for (const int item : {1, 2}) bar.place(item);
+  EXPECT_EQ(arrows(), Arrows("nowhere", "nowhere"));
+  bar.place(3);
+  EXPECT_EQ(arrows(), Arrows("nowhere", "onward"));
+  bar.showPage(1);
+  EXPECT_EQ(arrows(), Arrows("onward", "nowhere"));
+  bar.showPage(0);
+  bar.consume(1);
+  EXPECT_EQ(arrows(), Arrows("nowhere", "nowhere"));
 }
 
 TEST(RandomNumberTest, DrawsByRoundingSoThatTheEndsAreRarer) {

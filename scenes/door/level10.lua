@@ -125,7 +125,11 @@ return tower_room {
 
   panels = { boards_close_up, key_close_up },
   icons = {
-    icon(14) { group { frames = { 1, 2 }, rotate = -40, scale = 1.55, bow_alone }, prop "key" { frames = 3, rotate = -40 } },
+    -- Once the key is joined in its close-up and left there, the icon is the cushion with the key on it.
+    icon(14) {
+      group { frames = { 1, 2 }, rotate = -40, scale = 1.55, bow_alone },
+      group { frames = 3, scale = 0.15, prop "key-cushion" {}, group { scale = 4.6, prop "key" {} } },
+    },
     icon(15) { group { at = { -2, 6 }, rotate = -40, scale = 1.8, bit_alone } },
   },
 }

@@ -33,7 +33,7 @@ local model_panel = item_panel(4) {
     at = { -10, 10 },
     model {
       group { frames = 5, scale = 1.7, cog },
-      item(12) { frames = 6, box = around(170, 146), group { scale = 1.7, cog } },
+      item(12) { frames = 6, box = around(170, 146), group { scale = 1.7, cog }, glints { scale = 1.4, { 52, -48 }, { -50, 34 } } },
     },
     hit "kan1" { frames = 1, box = cannon_box, prop "glint" { at = { -110, -186 }, scale = 1.6 } },
     hit "hitobj10" { frames = 2, box = cannon_box },

@@ -26,18 +26,18 @@ local function shadow_offset(turn, length)
   return { length * math.cos(angle), length * math.sin(angle) }
 end
 
-local function work(frame, turn, glints)
+local function work(frame, turn, glinting)
   local lying = { group { at = shadow_offset(turn, 5), prop "handle-shadow" {} }, handle }
   if frame == 1 then return { lying, prop "broom-head-outline" {} } end
   if frame == 2 then return { lying, prop "straw" { at = { 0, 78 } }, prop "binding-outline" {} } end
   return {
     group { at = { -6, -4 }, rotate = 5, loose_broom(shadow_offset(turn + 5, 18)) },
-    glints and { prop "glint" { at = { 24, 96 }, scale = 0.8 }, prop "glint" { at = { -12, -70 }, scale = 0.5 } } or {},
+    glinting and glints { scale = 0.8, { 24, 96 }, { -12, -70 } } or {},
   }
 end
 
 -- The work, laid along the middle of the board.
-local function laid(frame, turn, glints) return group { at = { 0, -7 }, frame and work(frame, turn, glints) or {} } end
+local function laid(frame, turn, glinting) return group { at = { 0, -7 }, frame and work(frame, turn, glinting) or {} } end
 
 local function lapboard(frame, options)
   options = options or {}

@@ -127,7 +127,7 @@ return framed_level {
       shadow { at = { 0, 178 }, width = 420 },
       stepper "bak" {
         at = { 0, 40 }, scale = 3.8, box = around(96, 84),
-        faces = merged(crate_stages, { open_crate(item(5) { at = { 0, -34 }, box = around(56, 56), crated_pane }) }),
+        faces = merged(crate_stages, { open_crate(item(5) { at = { 0, -34 }, box = around(56, 56), crated_pane, glints { scale = 0.5, { 14, -14 }, { -16, 10 } } }) }),
       },
     },
     close_up "pan1" {

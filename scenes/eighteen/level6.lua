@@ -106,13 +106,13 @@ return framed_level {
       shadow { at = { 0, 182 }, width = 400 },
       stepper "box" {
         at = { 0, 46 }, scale = 3.7,
-        faces = present(item(2) { at = { 0, -30 }, box = around(56, 56), packed_winder }),
+        faces = present(item(2) { at = { 0, -30 }, box = around(56, 56), packed_winder, glints { scale = 0.5, { 18, -10 }, { -16, 6 } } }),
         hit "box_mc" { frames = 1, box = around(90, 96, 0, -8) },
       },
     },
     item_close_up(2) {
       y = 315.75, size = { 620, 560 }, tint = "#27486a",
-      clip "flow" { at = { 0, 14 }, answer = answer, flower(item(4) { box = around(110, 100), prop "key" {} }) },
+      clip "flow" { at = { 0, 14 }, answer = answer, flower(item(4) { box = around(110, 100), prop "key" {}, glints { { -22, -18 }, { 26, 8 } } }) },
     },
   },
 }

@@ -50,7 +50,8 @@ function blocker(name)
 end
 
 -- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
--- of which four are `shown` unless it says more. The icons of all its items rest out of sight.
+-- of which four are `shown` unless it says more. The icons of all its items rest out of sight. An arrow is
+-- gold on its frame `onward`, and dull where it leads `nowhere`.
 function item_bar(name)
   return function(options)
     local shown = options.shown or 4
@@ -60,7 +61,11 @@ function item_bar(name)
     local function arrow(arrow_name, cover, side)
       local at = { 1208, 360 + side * (reach + 340) / 2 }
       return {
-        clip(arrow_name) { at = at, box = arrow_box, alpha = 0.3, prop "sign-next" { rotate = 90 * side, scale = 1.2, tint = ink.gold } },
+        clip(arrow_name) {
+          at = at, box = arrow_box, alpha = 0.3, labels = { nowhere = 1, onward = 2 },
+          prop "sign-next" { frames = 1, rotate = 90 * side, tint = "#4d4270" },
+          prop "sign-next" { frames = 2, rotate = 90 * side, scale = 1.2, tint = ink.gold },
+        },
         cover and hit(cover) { at = at, box = arrow_box } or {},
       }
     end

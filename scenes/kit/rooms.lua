@@ -21,6 +21,12 @@ function item(n)
   return function(options) return clip("object" .. n)(merged({ box = around(84, 84) }, options)) end
 end
 
+-- The sparkle on a thing that waits to be taken: a glint at each of the places listed, the first of
+-- the `scale` given and the others smaller.
+function glints(options)
+  return each(options, function(at, k) return prop "glint" { at = at, scale = (options.scale or 1) * (k == 1 and 1 or 0.625) } end)
+end
+
 -- Item number n as the bar shows it, within 90 x 90 about its middle. It rests above the screen.
 function icon(n)
   return function(options)

@@ -84,7 +84,7 @@ return room {
         shadow { at = { 0, 150 }, width = 660 },
         group { frames = 1, scale = 5.4, box_shut },
         group { frames = 2, scale = 5.4, box_open },
-        item(50) { frames = 2, at = { 0, -44 }, box = around(440, 170), group { scale = 4.1, crowbar } },
+        item(50) { frames = 2, at = { 0, -44 }, box = around(440, 170), group { scale = 4.1, crowbar }, glints { scale = 2, { 150, -20 }, { -150, -40 } } },
         prop "black-box-body" { frames = 2, scale = 5.4 },
       },
     },

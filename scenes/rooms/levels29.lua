@@ -49,7 +49,7 @@ local function battery_holder(n, shut, open, holds, cell)
     clip("obj" .. n) {
       scale = 5, box = around(110, 76),
       shut_and_open(shut, open),
-      item(holds) { frames = 2, at = cell.at, box = around(44, 36), group(without(cell, "at")) },
+      item(holds) { frames = 2, at = cell.at, box = around(44, 36), group(without(cell, "at")), glints { scale = 0.4, { 16, -12 }, { -14, 10 } } },
     },
   }
 end
@@ -138,7 +138,10 @@ return room {
             return group { at = bay.at, bay.empty, clip("battery" .. n) { alpha = 0, box = around(40, 36), bay.cell } }
           end),
         },
-        item(66) { frames = 3, box = around(100, 50), remote, prop "remote-lit" {} },
+        item(66) {
+          frames = 3, box = around(100, 50), remote, prop "remote-lit" {},
+          glints { scale = 0.4, { 40, -20 }, { -38, 14 } },
+        },
       },
     },
   },

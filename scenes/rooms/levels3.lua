@@ -91,6 +91,7 @@ return room {
           item(29) {
             frames = 2, at = { -106, -150 }, box = around(150, 150),
             clip { mask = { -75, -100, 150, 150 }, group { rotate = -86, scale = 1.7, scroll } }, -- Its end is in the hollow.
+            glints { scale = 1.4, { 34, -66 }, { -28, 20 } },
           },
         },
       },
@@ -102,7 +103,7 @@ return room {
         large(slipper),
         group { frames = 1, large(prop "slipper-stuffed" {}), hit "hils1" { box = around(420, 300) } },
         prop "slipper-stuffed" { frames = 2, at = { -196, 176 }, scale = { 4, 1.5 } },
-        item(30) { frames = 2, at = { -22, 8 }, box = around(190, 150), group { rotate = 38, scale = 2, sewing_roll } },
+        item(30) { frames = 2, at = { -22, 8 }, box = around(190, 150), group { rotate = 38, scale = 2, sewing_roll }, glints { scale = 1.5, { 50, -36 }, { -56, -44 } } },
         group { frames = 2, large(prop "slipper-side" {}) },
       },
     },
@@ -111,7 +112,7 @@ return room {
       clip "cluePap" {
         group { frames = 1, mat(64), large(sewing_roll), hit "rol" { box = around(400, 220) } },
         group { frames = 2, scale = 6, prop "sewing-open" {} },
-        item(31) { frames = 2, at = { 50, 0 }, box = around(280, 170), group { rotate = -14, scale = 3, scissors } },
+        item(31) { frames = 2, at = { 50, 0 }, box = around(280, 170), group { rotate = -14, scale = 3, scissors }, glints { scale = 1.8, { 112, -58 }, { -80, -40 } } },
       },
     },
     close_up "panel11" {

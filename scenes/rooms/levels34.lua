@@ -157,7 +157,7 @@ return room {
       close = "close101", tint = "#3a2034",
       group { frames = 1, scale = 5, plate_box(sockets({ "blackHandle", "redHandle" }, around(110, 38))) },
       group { frames = 2, scale = 5, prop "plate-box-open" {} },
-      item(103) { frames = 2, box = around(330, 260), group { rotate = -12, scale = 3.2, crank } },
+      item(103) { frames = 2, box = around(330, 260), group { rotate = -12, scale = 3.2, crank }, glints { scale = 2, { 120, -94 }, { -50, 80 } } },
     },
   },
 }

@@ -93,7 +93,10 @@ return room {
         prop "tea-towel" { scale = 5.4 },
         group { frames = 1, scale = 4.6, bowl },
         prop "milk-splashes" { frames = 2, scale = 5.4 },
-        item(54) { frames = 2, box = around(480, 300), group { scale = 4.6, bowl_of_milk } },
+        item(54) {
+          frames = 2, box = around(480, 300), group { scale = 4.6, bowl_of_milk },
+          glints { scale = 2, { 170, -90 }, { -190, -40 } },
+        },
       },
     },
   },

@@ -28,7 +28,7 @@ local function comb_cell(at, face, tint)
   return group {
     at = at,
     prop "comb-cell" { tint = tint },
-    face == "*" and prop "bee" {} or text(face, { size = 40, tint = ink.sepia }),
+    face == "*" and prop "bee" {} or text(face, { size = 54, tint = ink.sepia }),
   }
 end
 
@@ -174,7 +174,12 @@ return room {
         box = around(480, 440),
         work_slab,
         group { scale = 4.8, unlit_lamp, prop "spent-match" { frames = 3 } },
-        item(93) { frames = 3, box = around(480, 440), group { scale = 4.8, lit_lamp } },
+        -- The ring of soot that the lit lamp leaves on the slab when it is taken.
+        draw('<ellipse cx="0" cy="186" rx="124" ry="16" fill="#2a1a14" fill-opacity="0.4"/>', { frames = 3 }),
+        item(93) {
+          frames = 3, box = around(480, 440), group { scale = 4.8, lit_lamp },
+          glints { scale = 2.4, { 130, -20 }, { -150, 60 } },
+        },
       },
     },
     close_up "panel110" {
@@ -184,7 +189,7 @@ return room {
         work_slab,
         group { scale = 5, gnome },
         hit "cap" { frames = 4, box = around(240, 220, 0, 90) },
-        item(111) { frames = 5, at = { -10, 160 }, box = around(240, 140), group { rotate = -10, scale = 2.4, key } },
+        item(111) { frames = 5, at = { -10, 160 }, box = around(240, 140), group { rotate = -10, scale = 2.4, key }, glints { scale = 1.8, { -50, -46 }, { 96, 0 } } },
       },
     },
     close_up "panel112" {
@@ -193,7 +198,7 @@ return room {
         box = around(500, 360),
         prop "work-slab" { at = { 0, 150 } },
         group { scale = 5.4, group { frames = 1, wax_cake }, prop "wax-cake-cut" { frames = 2 } },
-        item(113) { frames = 2, at = { 0, 70 }, box = around(290, 220), group { scale = 3.2, small_card } },
+        item(113) { frames = 2, at = { 0, 70 }, box = around(290, 220), group { scale = 3.2, small_card }, glints { scale = 1.8, { 124, -96 }, { -130, 70 } } },
       },
     },
     close_up "panel113" { close = "close113", size = { 800, 560 }, card },

@@ -186,7 +186,7 @@ return room {
         group {
           frames = 2, scale = 4.6,
           prop "wheel-tin-open" {},
-          each(wheels, function(wheel, n) return item(95 + n) { at = in_tin(n), scale = 0.45, box = around(96, 96), wheel } end),
+          each(wheels, function(wheel, n) return item(95 + n) { at = in_tin(n), scale = 0.45, box = around(96, 96), wheel, glints { { 30, -32 }, { -30, 26 } } } end),
         },
       },
     },

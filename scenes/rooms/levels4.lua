@@ -107,6 +107,7 @@ return room {
         item(11) {
           frames = 4, at = { 90, 70 }, box = around(150, 170),
           clip { mask = { -75, -85, 150, 125 }, group { rotate = -72, scale = 1.15, folded_note } }, -- It stands in the base.
+          glints { scale = 1.3, { 36, -48 }, { -40, -8 } },
         },
         each(3, function(n) return hit("toy" .. n) { frames = n, box = around(260, 420, 90, 0) } end),
       },

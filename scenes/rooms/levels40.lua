@@ -130,7 +130,7 @@ return room {
         frames = 2,
         group { at = { 0, -80 }, scale = 4.4, sawn_board },
         each(sawn, function(wood, n)
-          return item(wood.item) { at = { grid(n, 2, 1, 220)[1], 154 }, scale = 1.9, rotate = 30 * n - 45, piece(wood) }
+          return item(wood.item) { at = { grid(n, 2, 1, 220)[1], 154 }, scale = 1.9, rotate = 30 * n - 45, piece(wood), glints { scale = 1.1, { 30, -30 }, { -30, 24 } } }
         end),
       },
     },

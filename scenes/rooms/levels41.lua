@@ -182,7 +182,7 @@ return room {
         clip "joinKey3" { frames = 2, alpha = 0, at = right_joint, right_wing },
         group { frames = { 1, 2 }, stem },
         prop "glue-beads" { frames = 2 },
-        item(82) { frames = 3, box = around(110, 90), winder, prop "glint" { at = { 40, -38 }, scale = 0.5 } },
+        item(82) { frames = 3, box = around(110, 90), winder, glints { scale = 0.5, { 40, -38 }, { -36, 20 } } },
       },
     },
   },

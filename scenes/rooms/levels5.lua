@@ -71,7 +71,7 @@ return room {
       close = "close13",
       clip "toolbox" {
         at = { 0, 20 },
-        toolbox(5.6, function(n, options) return item(n)(merged(options, { frames = 2 })) end),
+        toolbox(5.6, function(n, options) return item(n)(merged(options, { frames = 2, glints { scale = 1.6, { 44, -90 }, { -40, 40 } } })) end),
         hit "boxhit" { frames = 1, box = around(490, 340) },
       },
     },

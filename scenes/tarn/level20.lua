@@ -29,7 +29,7 @@ local untangling = close_up "panel7" {
     each(layers, function(layer, step) return group { frames = { step + 1, freed }, layer.off } end),
     each(#layers, function(step) return group { frames = step, shadow { at = { -10, 34 }, width = 250 }, tangle(step) } end),
     hit "hit11" { frames = { 1, #layers }, box = around(240, 130, 0, -10) },
-    thing(18) { frames = freed, box = around(220, 80), shadow { at = { 0, 32 }, width = 220 }, bottle },
+    thing(18) { frames = freed, box = around(220, 80), shadow { at = { 0, 32 }, width = 220 }, bottle, glints { scale = 0.9, { 70, -22 }, { -80, 10 } } },
   },
 }
 
@@ -48,7 +48,7 @@ local uncorking = close_up "panel8" {
         at = { 10, 66 },
         shadow { at = { 30, 10 }, width = 110 }, prop "corkscrew" { at = { 42, 0 }, scale = { 1, 0.7 } }, cork,
       },
-      thing(1) { at = { 156, 28 }, box = around(96, 60), shadow { at = { 0, 12 } }, prop "key" { scale = 0.85 } },
+      thing(1) { at = { 156, 28 }, box = around(96, 60), shadow { at = { 0, 12 } }, prop "key" { scale = 0.85 }, glints { scale = 0.8, { -20, -16 }, { 24, 8 } } },
     },
   },
   hit "hitstobj11" { box = around(470, 170, -80, 10) },

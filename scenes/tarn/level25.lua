@@ -103,7 +103,10 @@ return device_level {
         shadow { frames = { 1, 2 }, at = { 0, 27 }, width = 130 },
         unwrapping,
         hit "hit1" { frames = { 1, 4 }, box = around(130, 80) },
-        thing(25) { frames = 5, at = { 30, -20 }, scale = 0.8, halo { at = { 16, -16 }, radius = 50 }, match },
+        thing(25) {
+          frames = 5, at = { 30, -20 }, scale = 0.8, halo { at = { 16, -16 }, radius = 50 }, match,
+          glints { scale = 0.8, { -34, -22 } },
+        },
       },
     },
   },

@@ -46,7 +46,7 @@ return device_level {
     unpacking(1, group { at = { 0, 40 }, rucksack }, group {
       at = { 0, 40 },
       opened_rucksack,
-      thing(3) { at = { 6, -140 }, box = around(150, 170), prop "mitten" { scale = 0.52 } },
+      thing(3) { at = { 6, -140 }, box = around(150, 170), prop "mitten" { scale = 0.52 }, glints { scale = 1.3, { 40, -50 }, { -40, 30 } } },
       prop "rucksack-lip" {},
     }),
     unpacking(2, mitten, {

@@ -40,7 +40,7 @@ void examinable(Room& room, const ItemPanel& examined) {
   const int item = examined.item;
   room.onSelecting(item, [=](Room& here) {
     here.bar().deselectStillGlowing();
-    here.bar().hide(item);
+    here.bar().lendOut(item);
     closeUp.open();
   });
   onClosing(room, examined.number, [=](Room& here) {

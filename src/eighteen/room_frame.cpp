@@ -33,6 +33,7 @@ RoomFrame::RoomFrame(Lockmere& game, Clip& clip, int slots)
     icon->arm(tap(), {"addobj", [this](Clip& pressed) { addobj(pressed.number()); }});
   }
   if (hasPages_) {
+    bar_.pointArrows(clip["prev_inv"], clip["next_inv"]);
     onTap(clip["next_inv"], "movenext_inv", &RoomFrame::movenext_inv);
     onTap(clip["prev_inv"], "moveprev_inv", &RoomFrame::moveprev_inv);
   }
@@ -92,7 +93,7 @@ void RoomFrame::addobj(int item) {
   bar_.select(item);
   const auto examinable = std::ranges::find(examinables_, item, &Examinable::item);
   if (examinable != examinables_.end() && closeUpOf(*examinable).open({.coversRoom = false})) {
-    bar_.hide(item);
+    bar_.lendOut(item);
   }
 }
 

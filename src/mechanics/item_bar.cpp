@@ -1,17 +1,54 @@
 #include "mechanics/item_bar.h"
 
 #include <algorithm>
+#include <memory>
+#include <ranges>
 
 namespace lockmere {
 namespace {
 
 constexpr Point parkedSlot{0, -2000};
+constexpr std::string_view likenessPrefix = "likeness";
+constexpr double likenessAlpha = 0.3;
+
+/// A copy of a definition whose clips have no names, so that no path leads into it.
+std::shared_ptr<const ClipDefinition> nameless(const ClipDefinition& definition) {
+  auto copy = std::make_shared<ClipDefinition>(definition);
+  copy->name.clear();
+  for (Layer& layer : copy->layers) {
+    if (const auto* child = std::get_if<std::shared_ptr<const ClipDefinition>>(&layer.content)) {
+      layer.content = nameless(**child);
+    }
+  }
+  return copy;
+}
+
+/// Gives a clip made to the same definition the frames, places and visibility of the original.
+void copyState(const Clip& from, Clip& to) {
+  to.show(from.frame());
+  to.pose() = from.pose();
+  to.setVisible(from.isVisible());
+  if (!from.text().empty()) to.setText(from.text());
+  const std::vector<Clip*> children = from.children();
+  const std::vector<Clip*> copies = to.children();
+  for (std::size_t k = 0; k < children.size() && k < copies.size(); ++k) {
+    copyState(*children[k], *copies[k]);
+  }
+}
+
+void point(Clip* arrow, bool leadsOn) {
+  if (arrow) arrow->show(leadsOn ? "onward" : "nowhere");
+}
 
 }  // namespace
 
 ItemBar::ItemBar(Clip& bar, Form form) : bar_(bar), form_(std::move(form)) {
   for (Clip* slot : bar.numbered(form_.slotPrefix, 1, form_.slots)) {
     slots_.push_back({slot, slot->position()});
+  }
+  // A bar that outlives a level may still hold the likeness of an item lent out in it.
+  for (Clip* child : bar.children()) {
+    if (child->name().starts_with(likenessPrefix)) bar.remove(*child);
   }
 }
 
@@ -53,6 +90,7 @@ void ItemBar::takeAway(int item) {
   if (selected_ == item) selected_ = 0;
   if (glowing_ == item) clearGlows();
   hide(item);
+  takeBack(item);
   std::ranges::find(slots_, item, &InventorySlot::objId)->objId = 0;
 }
 
@@ -73,8 +111,29 @@ void ItemBar::hide(int item) const {
   if (holds(item)) icon(item).setVisible(false);
 }
 
-void ItemBar::showAgain(int item) const {
-  if (holds(item)) icon(item).setVisible(true);
+void ItemBar::lendOut(int item) {
+  if (!holds(item) || likenessOf(item)) return;
+  Clip& lent = icon(item);
+  Clip& likeness = bar_.add(nameless(lent.definition()), numberedName(likenessPrefix, item));
+  copyState(lent, likeness);
+  likeness.pose().alpha *= likenessAlpha;
+  likeness.setVisible(true);
+  likeness.setInert(true);
+  lent.setVisible(false);
+}
+
+void ItemBar::showAgain(int item) {
+  if (!holds(item)) return;
+  takeBack(item);
+  icon(item).setVisible(true);
+}
+
+Clip* ItemBar::likenessOf(int item) const {
+  return bar_.find(numberedName(likenessPrefix, item));
+}
+
+void ItemBar::takeBack(int item) {
+  if (Clip* likeness = likenessOf(item)) bar_.remove(*likeness);
 }
 
 void ItemBar::select(int item) {
@@ -98,6 +157,13 @@ void ItemBar::showPage(int page) {
   for (std::size_t k = 0; k < slots_.size(); ++k) {
     slots_[k].clip->moveTo(k < skipped ? parkedSlot : slots_[k - skipped].home);
   }
+  page_ = page;
+  arrange();
+}
+
+void ItemBar::pointArrows(Clip& back, Clip& next) {
+  backArrow_ = &back;
+  nextArrow_ = &next;
   arrange();
 }
 
@@ -109,7 +175,13 @@ void ItemBar::arrange() {
     Clip& held = icon(slot.objId);
     held.moveTo(slot.clip->position());
     held.setGlow(glows ? std::optional(form_.iconGlow) : std::nullopt);
+    if (Clip* likeness = likenessOf(slot.objId)) likeness->moveTo(slot.clip->position());
   }
+  const auto beyondPage = static_cast<std::size_t>((page_ + 1) * form_.slotsPerPage);
+  const auto later = slots_ | std::views::drop(beyondPage);
+  point(backArrow_, page_ > 0);
+  point(nextArrow_,
+        std::ranges::any_of(later, [](const InventorySlot& s) { return s.objId != 0; }));
 }
 
 }  // namespace lockmere

@@ -13,6 +13,10 @@ namespace lockmere {
 ///
 /// Taking away and showing again act only on an item that a slot still holds, so a late timer can
 /// neither free another item's slot nor bring a spent item back.
+///
+/// While an item is out in its close-up, its slot shows a faint likeness of it, so that the player
+/// sees the item is only being looked at. The bar's page arrows show on their frames "onward" and
+/// "nowhere" whether they lead to another page.
 class ItemBar {
  public:
   /// What differs between the bars of the five stages.
@@ -49,9 +53,12 @@ class ItemBar {
   /// One upward pass: each item that follows an empty slot moves down by one.
   void closeUp();
 
-  /// Hides an item that keeps its slot, while it is examined or at work.
+  /// Hides an item that keeps its slot, while it is at work.
   void hide(int item) const;
-  void showAgain(int item) const;
+  /// Hides an item that keeps its slot while its close-up shows it, and leaves its likeness there.
+  void lendOut(int item);
+  /// Shows a hidden or lent item in its slot again.
+  void showAgain(int item);
 
   int selected() const { return selected_; }
   /// Selects an item, and gives it and its slot their glows.
@@ -64,6 +71,8 @@ class ItemBar {
 
   /// Brings the slots of a page, counted from 0, to the places of the first page.
   void showPage(int page);
+  /// From now on the arrows show whether there is a page before or after the one shown.
+  void pointArrows(Clip& back, Clip& next);
 
  private:
   struct InventorySlot {
@@ -72,14 +81,19 @@ class ItemBar {
     int objId = 0;
   };
 
-  /// Puts every held icon on its slot and the glows on the selection.
+  /// Puts every held icon on its slot, the glows on the selection, and the arrows in line.
   void arrange();
+  Clip* likenessOf(int item) const;
+  void takeBack(int item);
 
   Clip& bar_;
   Form form_;
   std::vector<InventorySlot> slots_;
   int selected_ = 0;
   int glowing_ = 0;
+  int page_ = 0;
+  Clip* backArrow_ = nullptr;
+  Clip* nextArrow_ = nullptr;
 };
 
 }  // namespace lockmere

@@ -49,6 +49,7 @@ const std::vector<Step>& iconStates() {
       when(is("d63"), show("inv_box.obj105", 2)),
       when(is("d54"), hide("inv_box.obj105.wood106")),
       when(is("d55"), hide("inv_box.obj105.wood107")),
+      when(is("aa1"), show("inv_box.obj110", 2)),  // its candle lit by the match
       when(is("d64"), show("inv_box.obj110", 4)),
       when(is("d65"), show("inv_box.obj110", 5)),
       when(is("d67"), show("inv_box.obj112", 2)),
@@ -80,7 +81,7 @@ void examineIfPossible(Room& room, int item) {
   const int number = closeUpOf(item);
   if (number == 0) return;
   const bool hasOpened = closeUp(room, room[numberedName("panel", number)]).open();
-  if (hasOpened) room.bar().hide(item);
+  if (hasOpened) room.bar().lendOut(item);
   if (hasOpened || !isLateItem(item)) room.bar().clearGlows();
   // Looking at either of these two notes is finding the room's clue.
   if (hasOpened && item == 11) room.flags().set("t1");

@@ -33,6 +33,7 @@ void Room::pageBar() {
   onTap(game_["nextInv"], "nextInvFunc", &Room::nextInvFunc);
   onTap(game_["prevInv"], "prevInvFunc", &Room::prevInvFunc);
   game_["nextInv"].pose().alpha = game_["prevInv"].pose().alpha = 1;
+  bar_.pointArrows(game_["prevInv"], game_["nextInv"]);
 }
 
 void Room::fixed(bool used) {

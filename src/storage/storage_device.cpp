@@ -9,8 +9,9 @@ StorageDevice::StorageDevice(const Clip& home, Flags& flags, Agenda& agenda, Sli
       flags_(flags),
       agenda_(agenda),
       closeUps_(closeUps),
-      bar_(home["storagedevice"], {.slots = 10, .iconPrefix = "stobj"}) {
+      bar_(home["storagedevice"], {.slots = 10, .slotsPerPage = 5, .iconPrefix = "stobj"}) {
   home["prev_inv"].pose().alpha = home["next_inv"].pose().alpha = 0.58;
+  bar_.pointArrows(home["prev_inv"], home["next_inv"]);
   for (Clip* icon : bar_.icons()) {
     icon->arm(Pointer::press,
               {"selectfun", [this](Clip& pressed) { selectfun(pressed.number()); }});
@@ -44,7 +45,7 @@ void StorageDevice::selectfun(int item) {
   bar_.select(item);
   const auto examinable = std::ranges::find(examinables_, item, &Examinable::item);
   if (examinable == examinables_.end() || !closeUpOf(*examinable).open()) return;
-  bar_.hide(item);
+  bar_.lendOut(item);
   bar_.deselectStillGlowing();
 }
 
