@@ -166,7 +166,7 @@ return room {
       prop "tile-tray" {},
       each(9, function(k) return stepper("pat" .. k) { at = tile_place(k), box = around(146, 146), faces = each(4, tile) } end),
       clip { frames = 2, box = around(460, 460), prop "niche" {} },
-      item(110) { frames = 2, at = { 0, 14 }, box = around(280, 380), group { scale = 4, whole_gnome } },
+      item(110) { frames = 2, at = { 0, 14 }, box = around(280, 380), group { scale = 4, whole_gnome }, glints { scale = 2, { 110, -120 }, { -110, 60 } } },
     },
     close_up "panel92" {
       close = "close92",

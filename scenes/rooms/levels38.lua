@@ -194,7 +194,7 @@ return room {
       close = "close305", size = { 800, 540 }, answer = each(hands, stop_of),
       key_case(dial),
       hit { frames = 2, box = around(700, 220, 0, -70) }, -- The hands stay where they have opened the case.
-      item(98) { frames = 2, at = { 0, 122 }, box = around(220, 110), prop "key" { scale = 2 } },
+      item(98) { frames = 2, at = { 0, 122 }, box = around(220, 110), prop "key" { scale = 2 }, glints { scale = 1.4, { 84, -34 }, { -80, 20 } } },
     },
   },
 }

@@ -146,7 +146,7 @@ return room {
         hit "woods2Hit" { frames = 3, box = around(140, 140) },
       },
       niche,
-      item(109) { frames = 6, at = picture_at, box = around(200, 140), key },
+      item(109) { frames = 6, at = picture_at, box = around(200, 140), key, glints { scale = 1.2, { 70, -40 }, { -64, 26 } } },
     },
   },
 }

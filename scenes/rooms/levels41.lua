@@ -114,7 +114,7 @@ local function lock_close_up(lock, n)
       at = { 0, -20 },
       lock_front(lock, cube),
       clip { frames = 2, box = around(front_width(lock), 400) }, -- Keeps the solved cubes from being turned.
-      item(lock.prize) { frames = 2, at = { 0, 150 }, box = around(170, 120), group { scale = 2.2, lock.wing } },
+      item(lock.prize) { frames = 2, at = { 0, 150 }, box = around(170, 120), group { scale = 2.2, lock.wing }, glints { scale = 1.4, { 70, -44 }, { -70, 30 } } },
     },
   }
 end
