@@ -17,6 +17,7 @@ local function script()
   uses(2, "mill.patch", function() runs("mill", 3, turn) end)
   shows("keypad", "lock")
   level.keypad("lock", solved("keypad", function() opens "door" end))
+  level.mirror("lock", "plate")
   leaves_by "door.way"
 end
 
@@ -82,8 +83,8 @@ local function scene()
     prop "mill-track" {},
     prop "mill-tower" { at = { 680, 614 } },
     door,
-    prop "keypad-plate" { at = keypad_at },
-    hit "keypad" { at = keypad_at, box = around(84, 100) },
+    keypad_plate "plate" { at = keypad_at },
+    hit "keypad" { at = keypad_at, box = around(88, 120) },
     mill,
     prop "washing-line" { at = { 130, 610 } },
     item(1) { at = { 276, 470 }, box = around(90, 100), cloth, prop "pegs" {} },

@@ -50,18 +50,21 @@ local function roundel(name, x, number, half)
   }
 end
 
--- Both boards as the room shows them: with their pieces in `order`, or whole.
-local function small_boards(order)
-  return each({ -1, 1 }, function(side)
-    return tile_picture { at = { 68 * side, 0 }, scale = 0.19, picture = swan, order = order }
+-- Both boards as the room shows them: whole, or as the close-up's boards `pp1` and `pp2` lie, in
+-- `board1` and `board2`.
+local function small_boards(as_they_lie)
+  return each({ -1, 1 }, function(side, n)
+    local at, scale = { 68 * side, 0 }, 0.19
+    if not as_they_lie then return tile_picture { at = at, scale = scale, picture = swan } end
+    return clip("board" .. n) { at = at, scale = scale, tile_board { prefix = "s", picture = swan, unmarked = true } }
   end)
 end
 
 local twin_boards = group {
   at = { 254, 476 },
   prop "twin-frame" {},
-  small_boards(),
-  clip "puzz1" { box = around(250, 130), small_boards(tile_disorder) },
+  small_boards(false),
+  clip "puzz1" { box = around(250, 130), small_boards(true) },
   prop "crossed-chains" { scale = 0.26 },
 }
 

@@ -76,9 +76,6 @@ function plait(n)
   return ({ "", "16 8", "1 9", "18 7 1 7" })[n]
 end
 
--- The order in which the tiles of rooms 8 and 24 start.
-tile_disorder = { 3, 5, 7, 6, 4, 1, 9, 2, 8 }
-
 -- A mere picture of such a board: with its pieces in `order`, or whole if none is given.
 function tile_picture(options)
   local whole = clip { mask = around(picture_size, picture_size), options.picture }

@@ -41,8 +41,36 @@ local function lock_plate(art)
   end
 end
 
-keypad_plate = lock_plate "keypad-plate"
-dial_plate = lock_plate "dial-plate"
+-- A keypad as it hangs on a wall, a little larger than its art, so that its `display` can show what
+-- the display of its close-up shows.
+function keypad_plate(name)
+  local scale = 1.45
+  return function(options)
+    return clip(name)(merged({
+      box = around(88, 120),
+      group {
+        scale = scale, prop "keypad-plate" {},
+        draw [[<rect x="-21" y="-33" width="42" height="16" rx="3" fill="#16302c"/>]],
+        field "display" { at = { 0, -25 }, anchor = "middle", size = 24 / scale, tint = "#8ff0c0" },
+      },
+    }, options))
+  end
+end
+
+-- The four-dial lock as it hangs on a wall, a little larger than its art, so that the digits of its
+-- drums `gNum1` to `gNum4`, which show what the lock's drums show, can be read.
+function dial_plate(name)
+  local scale = 1.3
+  local function drum(n)
+    return clip("gNum" .. n) {
+      at = { -26 + 17.33 * (n - 1), 1 },
+      each(10, function(frame) return text(frame - 1, { frames = frame, size = 24 / scale, tint = "#3b2412" }) end),
+    }
+  end
+  return function(options)
+    return clip(name)(merged({ box = around(110, 100), group { scale = scale, prop "dial-plate" {}, each(4, drum) } }, options))
+  end
+end
 
 -- A plate with small keys of its own, which type into the password panel.
 function password_plate(name)

@@ -50,6 +50,13 @@ void Clock::passDisplayFrame() {
   }
 }
 
+void Clock::endEvent() {
+  const auto callbacks = eventCallbacks_;  // A call-back may end itself or another.
+  for (const auto& [owner, callback] : callbacks) {
+    if (eventCallbacks_.contains(owner)) callback();
+  }
+}
+
 void Clock::startTween(int owner, Clip& clip, const Motion& to, Time duration, Callback done) {
   dropTweens([&](const Tween& tween) { return tween.clip == &clip && compete(tween.to, to); });
   auto land = [&clip, to, done = std::move(done)] {
@@ -72,6 +79,7 @@ void Clock::cancel(int owner) {
   dropTweens([&](const Tween& tween) { return tween.owner == owner; });
   std::erase_if(timers_, [&](const auto& timer) { return timer.second.owner == owner; });
   frameCallbacks_.erase(owner);
+  eventCallbacks_.erase(owner);
 }
 
 void Agenda::after(Time delay, Callback callback) {
@@ -82,6 +90,11 @@ void Agenda::after(Time delay, Callback callback) {
 void Agenda::everyFrame(Callback callback) {
   clock_.frameCallbacks_.erase(owner_);
   if (callback && !ended_) clock_.frameCallbacks_[owner_] = std::move(callback);
+}
+
+void Agenda::afterEvents(Callback callback) {
+  clock_.eventCallbacks_.erase(owner_);
+  if (callback && !ended_) clock_.eventCallbacks_[owner_] = std::move(callback);
 }
 
 void Agenda::tween(Clip& clip, const Motion& to, Time duration, Callback done) {

@@ -38,6 +38,8 @@ class Clock {
   void fireNextTimer();
   /// Moves the tweens and runs the per-frame call-backs.
   void passDisplayFrame();
+  /// Runs the call-backs that follow every event.
+  void endEvent();
 
  private:
   friend class Agenda;
@@ -66,6 +68,7 @@ class Clock {
   Timers timers_;
   std::list<Tween> tweens_;
   std::map<int, Callback> frameCallbacks_;  ///< By owner.
+  std::map<int, Callback> eventCallbacks_;  ///< By owner.
 };
 
 /// The timers and tweens of one owner, a room or a page visit. They end with it, and nothing else
@@ -80,6 +83,9 @@ class Agenda {
   void after(Time delay, Callback callback);
   /// Sets the one call-back that runs on every display frame; an empty one stops it.
   void everyFrame(Callback callback);
+  /// Sets the one call-back that runs after every event, a tap, a timer or a display frame, once
+  /// the event has run to its end; an empty one stops it.
+  void afterEvents(Callback callback);
 
   /// Eases a clip to a target. A running tween of the same kind of change is replaced.
   void tween(Clip& clip, const Motion& to, Time duration, Callback done = {});

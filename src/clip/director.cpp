@@ -28,11 +28,15 @@ Director::Director(std::shared_ptr<const ClipDefinition> outermost, FaultReporte
     : root_(std::make_shared<Clip>(std::move(outermost))), reportFault_(std::move(reportFault)) {}
 
 void Director::deliver(const Callback& event) {
-  try {
-    event();
-  } catch (const SceneError& error) {
-    reportFault_(error.what());
-  }
+  const auto run = [this](const Callback& part) {
+    try {
+      part();
+    } catch (const SceneError& error) {
+      reportFault_(error.what());
+    }
+  };
+  run(event);
+  run([this] { clock_.endEvent(); });
   root_->releaseDeparted();
 }
 

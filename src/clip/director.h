@@ -21,7 +21,8 @@ class Director {
   Clip& root() const { return *root_; }
   Clock& clock() { return clock_; }
 
-  /// Runs one event to its end. Clips that left the root during it are destroyed afterwards.
+  /// Runs one event to its end, and then what follows every event. Clips that left the root during
+  /// it are destroyed afterwards.
   void deliver(const Callback& event);
 
   // The pointer, in design coordinates.

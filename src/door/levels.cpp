@@ -34,13 +34,6 @@ auto freefun(int number, int item) {
   };
 }
 
-/// A picture on the wall whose tiles are in disorder until its puzzle is solved. It hides the key.
-void tilePicture(Room& room, Name clip, std::array<int, 9> disorder) {
-  std::size_t place = 0;
-  for (Clip* tile : room[clip].numbered("s", 1, 9)) tile->show(disorder.at(place++));
-  room.script(clip, {{3, offers("object2")}});
-}
-
 /// The children `s1` to `s4` play one after another, each of the first three up to its given frame.
 void chain(const Clip& holder, std::array<int, 3> lastFrames) {
   int link = 0;
@@ -96,8 +89,9 @@ void level4(Room& room) {
 // The tapestry room. The peacock on the loom, put in order, gives up the key of the tree door.
 void level5(Room& room) {
   room.setUp(targets("hitobj3"));
-  tilePicture(room, "frames1", {3, 7, 5, 6, 1, 8, 2, 9, 4});
-  swapPuzzle(room, {3, "flow", "flowfun"}, "puzSwap", inTurn(set("openSwap"), show("frames1", 3)));
+  swapPuzzle(room, {3, "flow", "flowfun"}, "puzSwap", "frames1",
+             inTurn(set("openSwap"), show("frames1", 3)));
+  room.script("frames1", {{3, offers("object2")}});
   exitDoor(room, "ex5door", "Lpdoor5");
 }
 
@@ -268,9 +262,9 @@ void level18(Room& room) {
 // The mosaic bath. The seahorse, made whole, slides up from the niche where the key is kept.
 void level19(Room& room) {
   room.setUp(targets("hitobj35"));
-  tilePicture(room, "wallswap", {4, 9, 6, 8, 1, 5, 3, 7, 2});
-  swapPuzzle(room, {12, "swapclikck", "swapclFun"}, "puzSSwap",
+  swapPuzzle(room, {12, "swapclikck", "swapclFun"}, "puzSSwap", "wallswap",
              inTurn(set("openSSwap"), show("wallswap", 3)), {1, 4, 7, 9});
+  room.script("wallswap", {{3, offers("object2")}});
   exitDoor(room, "ex19door", "Lpdoor18");
 }
 

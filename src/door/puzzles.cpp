@@ -108,15 +108,16 @@ void dialLock(Room& room, const Clip& holder, const Lock& lock, const Step& solv
 
 void doorLock(Room& room, const DoorPanel& panel, const Lock& lock, Name door, Step solved) {
   Dials dials = dialsOf(panel.arm(room), lock);
-  dials.mirrorIn(room[door], "s");
+  dials.mirrorIn(room.copies(), room[door], "s");
   armSoon(room, dials, lock.needs,
           inTurn(std::move(solved), putAway(panel, afterDials), show(door, 2)));
 }
 
-void swapPuzzle(Room& room, const DoorPanel& panel, Name board, const Step& solved,
+void swapPuzzle(Room& room, const DoorPanel& panel, Name board, Name copy, const Step& solved,
                 std::vector<int> alike) {
   Clip& tray = panel.arm(room)[board];
   auto& tiles = tray.attach<TileSwap>(tray, "s", Room::tap(), shuffle(room));
+  tiles.mirrorIn(room.copies(), room[copy]);
   tiles.treatAsAlike(std::move(alike));
   tiles.arm("swapTiles", [=, &room, &tiles] {
     if (!tiles.isSolved()) return;
@@ -132,6 +133,7 @@ void crossedBoards(Room& room, const DoorPanel& panel, Step solved) {
 
   const auto cross = [&](Clip& board, const Clip& tapped, Name done, const Step& also) {
     auto& tiles = board.attach<TileSwap>(board, "s", Room::tap(), start);
+    tiles.mirrorIn(room.copies(), room["puzz1"][numberedName("board", board.number())]);
     const auto fade = [=, &board, &tiles](Room&) {
       board.setGlow(std::nullopt);
       tiles.show(start);

@@ -18,10 +18,12 @@ void dialLock(Room& room, const Clip& holder, const Lock& lock, const Step& solv
 /// A lock in a panel. It turns the dials on a door along with its own, and opens that door.
 void doorLock(Room& room, const DoorPanel& panel, const Lock& lock, Name door, Step solved);
 
-/// A board of shuffled tiles in a panel. The pieces that are `alike` may take each other's places.
-void swapPuzzle(Room& room, const DoorPanel& panel, Name board, const Step& solved,
+/// A board of shuffled tiles in a panel, which the room's board `copy` shows. The pieces that are
+/// `alike` may take each other's places.
+void swapPuzzle(Room& room, const DoorPanel& panel, Name board, Name copy, const Step& solved,
                 std::vector<int> alike = {});
-/// `PuzSwapP`: two such boards, each of which is moved by taps on the other.
+/// `PuzSwapP`: two such boards, each of which is moved by taps on the other. The room's `puzz1`
+/// shows them.
 void crossedBoards(Room& room, const DoorPanel& panel, Step solved);
 
 /// A row of buttons `puz.s1` onward, in the clip `name`.

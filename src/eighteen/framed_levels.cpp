@@ -192,8 +192,7 @@ void switch_fun(RoomFrame& level) {
 void armElectricBox(RoomFrame& level, Clip& box) {
   level.opensPanel(box["electric_box"], {"pan1", 1, {307.7, 444.35}, 1474.4});
   const Dials::Form form{"n", 4, 5, "turnDial"};
-  Dials inPanel(level["pan1.puzzle"], form);
-  inPanel.mirrorIn(box["ob"], "n");
+  const Dials inPanel(level["pan1.puzzle"], form);
   const Dials inBox(box["ob"], form, level["pan1.puzzle"]);
 
   const auto lightUp = [](RoomFrame& here) {
@@ -207,8 +206,15 @@ void armElectricBox(RoomFrame& level, Clip& box) {
     inBox.disarm();
     inTurn(takeAway(1), interAdFun, after(100ms, switch_fun), after(300ms, lightUp))(level);
   };
-  inPanel.arm(afterTurn);
-  inBox.arm(afterTurn);
+  // Each set shows how the other has been turned.
+  inPanel.arm([&box, afterTurn](const Dials& turned) {
+    turned.copyTo(box["ob"], "n");
+    afterTurn(turned);
+  });
+  inBox.arm([&level, afterTurn](const Dials& turned) {
+    turned.copyTo(level["pan1.puzzle"], "n");
+    afterTurn(turned);
+  });
 }
 
 // The tea room. With the power on, four flower lamps show the table's combination.

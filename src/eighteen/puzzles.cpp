@@ -12,7 +12,7 @@ void interAdFun(RoomFrame& level) {
 
 Dials dialPuzzle(RoomFrame& level, const DialPuzzle& puzzle) {
   Dials dials(level[puzzle.dials], {"n", puzzle.count, puzzle.states, "turnDial"});
-  dials.mirrorIn(level[puzzle.mirror], "n");
+  dials.mirrorIn(level.copies(), level[puzzle.mirror], "n");
   const auto afterTurn = [&level, puzzle](const Dials& turned) {
     if (!turned.isSolved() || !puzzle.needs(level)) return;
     turned.disarm();
@@ -49,7 +49,7 @@ void tileSwapPuzzle(RoomFrame& level, const CloseUpPanel& panel) {
   const std::vector<int> ranArray2 =
       randomNumber::generateRandom(1, 9, level.game().platform().chance);
   auto& tiles = level.clip().attach<TileSwap>(panel.panel["pu"], "p", Pointer::press, ranArray2);
-  tiles.mirrorIn(level["puzx.puzzle_mc"]);
+  tiles.mirrorIn(level.copies(), level["puzx.puzzle_mc"]);
   const auto down_fun = [panel](RoomFrame&) { panel.close(); };
   const auto afterTap = [&level, &tiles, down_fun] {
     if (tiles.isPending() || !tiles.isSolved()) return;

@@ -19,18 +19,20 @@ Dials::Dials(const Clip& holder, const Form& form, const Clip& lock)
   }
 }
 
-void Dials::mirrorIn(const Clip& holder, std::string_view prefix) {
-  mirror_ = holder.numbered(prefix, 1, static_cast<int>(pieces_.size()));
+void Dials::mirrorIn(Copies& copies, const Clip& holder, std::string_view prefix) const {
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    copies.add({*pieces_[i], ""}, {holder, numberedName(prefix, static_cast<int>(i) + 1)});
+  }
 }
 
 void Dials::copyTo(const Clip& holder, std::string_view prefix) const {
-  copyTo(holder.numbered(prefix, 1, static_cast<int>(pieces_.size())));
+  const std::vector<Clip*> copies = holder.numbered(prefix, 1, static_cast<int>(pieces_.size()));
+  for (std::size_t i = 0; i < copies.size(); ++i) copies[i]->show(pieces_[i]->frame());
 }
 
 void Dials::arm(std::function<void(const Dials&)> afterTurn) const {
   const Handler turn{handler_, [dials = *this, afterTurn = std::move(afterTurn)](Clip& piece) {
                        piece.cycle();
-                       dials.copyTo(dials.mirror_);
                        afterTurn(dials);
                      }};
   for (Clip* piece : pieces_) piece->arm(tap_, turn);
@@ -47,11 +49,6 @@ bool Dials::isSolved() const {
 void Dials::reset() const {
   if (!pieces_.front()->isWired()) return;
   for (Clip* piece : pieces_) piece->show(1);
-  copyTo(mirror_);
-}
-
-void Dials::copyTo(const std::vector<Clip*>& copies) const {
-  for (std::size_t i = 0; i < copies.size(); ++i) copies[i]->show(pieces_[i]->frame());
 }
 
 }  // namespace lockmere

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clip/clip.h"
+#include "mechanics/copies.h"
 
 namespace lockmere {
 
@@ -26,8 +27,8 @@ class Dials {
   Dials(const Clip& holder, const Form& form) : Dials(holder, form, holder) {}
   Dials(const Clip& holder, const Form& form, const Clip& lock);
 
-  /// Has further clips, `prefix`1 onward, follow the pieces.
-  void mirrorIn(const Clip& holder, std::string_view prefix);
+  /// Has further clips, `prefix`1 onward, show what the pieces show.
+  void mirrorIn(Copies& copies, const Clip& holder, std::string_view prefix) const;
   /// Makes clips show what the pieces show now.
   void copyTo(const Clip& holder, std::string_view prefix) const;
 
@@ -35,14 +36,11 @@ class Dials {
   void arm(std::function<void(const Dials&)> afterTurn) const;
   void disarm() const;
   bool isSolved() const;
-  /// Turns the pieces and their mirror back to the start, unless they have been disarmed.
+  /// Turns the pieces back to the start, unless they have been disarmed.
   void reset() const;
 
  private:
-  void copyTo(const std::vector<Clip*>& copies) const;
-
   std::vector<Clip*> pieces_;
-  std::vector<Clip*> mirror_;
   std::vector<int> answer_;
   Pointer tap_;
   std::string handler_;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mechanics/copies.h"
 #include "mechanics/cues.h"
 
 namespace lockmere {
@@ -23,10 +24,13 @@ class Level {
   using Cue = steps::Cue<Self>;
 
   /// The page is the game page around the room, and the agenda is the room's.
-  Level(Clip& clip, const Clip& page, Agenda& agenda) : clip_(clip), page_(page), agenda_(agenda) {}
+  Level(Clip& clip, const Clip& page, Agenda& agenda)
+      : clip_(clip), page_(page), agenda_(agenda), copies_(agenda) {}
 
   Clip& clip() const { return clip_; }
   Agenda& agenda() const { return agenda_; }
+  /// The small copies in the room of what its close-ups show.
+  Copies& copies() { return copies_; }
 
   /// A clip of the room, or else of the game page: a close-up, the bar, a blocker. What holds it,
   /// the level may soon show, and so it is awaited.
@@ -72,6 +76,7 @@ class Level {
   Clip& clip_;
   const Clip& page_;
   Agenda& agenda_;
+  Copies copies_;
 };
 
 }  // namespace lockmere

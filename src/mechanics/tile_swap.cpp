@@ -27,9 +27,8 @@ void TileSwap::show(const std::vector<int>& order) {
   for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->show(order[i]);
 }
 
-void TileSwap::mirrorIn(const Clip& holder) {
-  mirror_ = &holder;
-  updateMirror();
+void TileSwap::mirrorIn(Copies& copies, const Clip& holder) const {
+  for (const Clip* tile : tiles_) copies.add({*tile, ""}, {holder, tile->name()});
 }
 
 void TileSwap::arm(std::string handler, std::function<void()> afterTap) {
@@ -63,12 +62,6 @@ void TileSwap::pick(Clip& tile) {
   const int firstPiece = first.frame();
   first.show(tile.frame());
   tile.show(firstPiece);
-  updateMirror();
-}
-
-void TileSwap::updateMirror() const {
-  if (!mirror_) return;
-  for (const Clip* tile : tiles_) (*mirror_)[tile->name()].show(tile->frame());
 }
 
 }  // namespace lockmere

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clip/clip.h"
+#include "mechanics/copies.h"
 
 namespace lockmere {
 
@@ -16,8 +17,8 @@ class TileSwap {
  public:
   TileSwap(const Clip& board, std::string_view prefix, Pointer tap, const std::vector<int>& order);
 
-  /// Has the tiles of the same names in another clip follow these.
-  void mirrorIn(const Clip& holder);
+  /// Has the tiles of the same names in another clip show what these show.
+  void mirrorIn(Copies& copies, const Clip& holder) const;
 
   /// Has the tiles of another board take the taps that move these. To be called before `arm`.
   void takeTapsFrom(const Clip& board, std::string_view prefix);
@@ -35,14 +36,12 @@ class TileSwap {
 
  private:
   void pick(Clip& tile);
-  void updateMirror() const;
 
   std::vector<Clip*> tiles_;
   std::vector<Clip*> tapped_;
   std::vector<int> alike_;
   Pointer tap_;
   std::string handler_;
-  const Clip* mirror_ = nullptr;
   Clip* pending_ = nullptr;
 };
 

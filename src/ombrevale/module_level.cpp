@@ -24,19 +24,6 @@ bool everHas(const ClipDefinition& clip, std::string_view path) {
   });
 }
 
-/// Each clip in `copy` that is named like one in `original` shows the frame that one shows, and so
-/// on down through the clips that both have.
-void copyFrames(const Clip& original, const Clip& copy) {
-  for (const Clip* part : original.children()) {
-    if (part->name().empty()) {
-      copyFrames(*part, copy);
-    } else if (Clip* twin = copy.find(part->name())) {
-      twin->show(part->frame());
-      copyFrames(*part, *twin);
-    }
-  }
-}
-
 Time duration(int milliseconds) {
   return std::max(milliseconds, 0) * 1ms;
 }
@@ -50,7 +37,8 @@ ModuleLevel::ModuleLevel(Lockmere& game, Clip& room, std::unique_ptr<Module> mod
       agenda_(game.host().agenda()),
       module_(std::move(module)),
       finish_(std::move(finish)),
-      bar_(room["inventory"], {.slots = 6, .slotsPerPage = 6}) {
+      bar_(room["inventory"], {.slots = 6, .slotsPerPage = 6}),
+      copies_(agenda_) {
   game.host().useBar(bar_);
 }
 
@@ -114,8 +102,7 @@ void ModuleLevel::definePuzzles() {
     if (count == 0) lock.fail("has no answer");
     if (a.has(3)) mirror(a, 3);
     Dials(lock, {"s", count, lock["s1"].length(), "turnDial"})
-        .arm([this, solved = callback(a, 2)](const Dials& dials) {
-          showCopies();
+        .arm([solved = callback(a, 2)](const Dials& dials) {
           if (!dials.isSolved()) return;
           dials.disarm();
           solved();
@@ -126,8 +113,7 @@ void ModuleLevel::definePuzzles() {
     auto& tiles = board.attach<TileSwap>(
         board, "s", Pointer::press, randomNumber::generateRandom(1, 9, game_.platform().chance));
     if (a.has(3)) mirror(a, 3);
-    tiles.arm("swapTiles", [this, &tiles, solved = callback(a, 2)] {
-      showCopies();
+    tiles.arm("swapTiles", [&tiles, solved = callback(a, 2)] {
       if (!tiles.isSolved()) return;
       tiles.disarm();
       solved();
@@ -172,7 +158,7 @@ CloseUpPanel ModuleLevel::closeUp(Clip& panel) const {
   return {panel, {.travel = 300ms}, room_["panel_stop"], game_.flags(), "panelvar1", agenda_};
 }
 
-/// Whatever the script does may bring clips that it has asked to listen to, or to copy.
+/// Whatever the script does may bring clips that it has asked to listen to.
 Callback ModuleLevel::callback(Arguments arguments, int index) {
   return [this, function = arguments.callback(index)] {
     function();
@@ -182,7 +168,6 @@ Callback ModuleLevel::callback(Arguments arguments, int index) {
 
 void ModuleLevel::settle() {
   wireListeners();
-  showCopies();
 }
 
 Clip& ModuleLevel::clip(Arguments arguments) const {
@@ -210,16 +195,7 @@ void ModuleLevel::listen(Arguments arguments, Pointer event) {
 }
 
 void ModuleLevel::mirror(Arguments arguments, int index) {
-  copies_.push_back({everPresent(arguments, 1), everPresent(arguments, index)});
-  showCopies();
-}
-
-void ModuleLevel::showCopies() const {
-  for (const auto& [original, copy] : copies_) {
-    const Clip* from = room_.find(original);
-    const Clip* to = room_.find(copy);
-    if (from && to) copyFrames(*from, *to);
-  }
+  copies_.addParts({room_, everPresent(arguments, 1)}, {room_, everPresent(arguments, index)});
 }
 
 void ModuleLevel::wireListeners() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mechanics/close_up.h"
+#include "mechanics/copies.h"
 #include "scene/module.h"
 #include "shell/lockmere.h"
 
@@ -29,12 +30,6 @@ class ModuleLevel {
     Handler handler;
   };
 
-  /// Clips that show what others of the same names show, whenever both are there.
-  struct Copy {
-    std::string original;
-    std::string copy;
-  };
-
   void defineClips();
   void defineTime();
   void defineBar();
@@ -47,7 +42,7 @@ class ModuleLevel {
   void await(std::string_view path) const;
   CloseUpPanel closeUp(Clip& panel) const;
   Callback callback(Arguments arguments, int index);
-  /// What the script has done may have brought or changed clips that it listens to or copies.
+  /// What the script has done may have brought clips that it listens to.
   void settle();
   /// The path of a clip that the room has on some frame, which is awaited.
   std::string everPresent(Arguments arguments, int index) const;
@@ -55,7 +50,6 @@ class ModuleLevel {
   void wireListeners();
   /// Has the clip named by argument `index` copy the one named by the first.
   void mirror(Arguments arguments, int index);
-  void showCopies() const;
 
   Lockmere& game_;
   Clip& room_;
@@ -64,7 +58,7 @@ class ModuleLevel {
   Callback finish_;
   ItemBar bar_;
   std::vector<Listener> listeners_;
-  std::vector<Copy> copies_;
+  Copies copies_;
 };
 
 }  // namespace lockmere::ombrevale

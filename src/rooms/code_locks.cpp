@@ -22,6 +22,9 @@ class CodeKeypad {
                                     .mostDigits = digits,
                                     .onDigitKey = [&room] { room.playsound("Numberset"); },
                                     .onChange = [this](Keypad&) { compare(); }}) {
+    // The plate that opens it shows from the first what the close-up will.
+    keypad_.restart(room.tmpstr());
+    room.copies().add({panel_["dis_txt"], ""}, {room[lock.opener], "display"});
     room.onTap(room[lock.opener], "funpw", [this](Room&) { funpw(); });
     room.onTap(panel_["close_pw1"], "closepw1_fun", [this](Room&) { closepw1_fun(); });
     hasOpenedDoor_ = numberedName("arrFreeVar", room[lock.opener].number());
@@ -92,7 +95,12 @@ void passwordDoor(Room& room, const PasswordDoor& lock) {
                                                               .clearHandler = "clearFunc",
                                                               .onChange = checkMatching});
   keypad.arm(panel);
-  if (lock.openerHasKeys) keypad.arm(room[lock.opener]);
+  if (lock.openerHasKeys) {
+    keypad.arm(room[lock.opener]);
+  } else {
+    keypad.restart();
+    room.copies().add({panel["passWordTxt"], ""}, {room[lock.opener], "display"});
+  }
   opensPanel(room, room[lock.opener],
              {.panel = "passWord",
               .code = 100,
@@ -104,13 +112,14 @@ void passwordDoor(Room& room, const PasswordDoor& lock) {
 void dialLock(Room& room, Clip& opener, Name door, Test needs) {
   Clip& panel = room["psGate"];
   opensPanel(room, opener, {.panel = "psGate", .code = 99, .opener = "openPsGateFunc"});
-  Dials(panel, {"gNum", 4, 10, "gNumFunc", Pointer::click}, room.clip())
-      .arm([&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
-        if (!needs(room) || !dials.isSolved()) return;
-        panel.setGlow(glow);
-        room[door].show(2);
-        dials.disarm();
-      });
+  const Dials dials(panel, {"gNum", 4, 10, "gNumFunc", Pointer::click}, room.clip());
+  dials.mirrorIn(room.copies(), opener, "gNum");
+  dials.arm([&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
+    if (!needs(room) || !dials.isSolved()) return;
+    panel.setGlow(glow);
+    room[door].show(2);
+    dials.disarm();
+  });
 }
 
 }  // namespace lockmere::rooms

@@ -80,7 +80,7 @@ void levels18(Room& room) {
 // The servants' hall. Six switches turn the six dice of the door.
 void levels19(Room& room) {
   Dials switches(room.clip(), {"swt", 6, 2, "throwSwitch"});
-  switches.mirrorIn(room["door15"], "die");
+  switches.mirrorIn(room.copies(), room["door15"], "die");
   switches.arm([&room](const Dials& thrown) {
     if (!thrown.isSolved()) return;
     thrown.disarm();
@@ -175,7 +175,7 @@ void tiledLock(Room& room, int number, Name solved, Step showSolved, Step openDo
   fixedTiles(room, panel[numberedName("puz", number)], wideGlow,
              inTurn(set(solved), std::move(showSolved),
                     when(is("t2", "t3"), doorSave, std::move(openDoor))))
-      .mirrorIn(room["door8"][numberedName("puzzle", number)]);
+      .mirrorIn(room.copies(), room["door8"][numberedName("puzzle", number)]);
 }
 
 // The dairy. Both of the door's tile pictures are in pieces.

@@ -123,7 +123,7 @@ void levels8(Room& room) {
       room, room["door6.puzzHit"],
       {.panel = "puzzPanel", .code = 303, .opener = "puzzHit", .opening = {.coversRoom = false}});
   fixedTiles(room, room["puzzPanel"], glow, inTurn(doorSave, dFunc1))
-      .mirrorIn(room["door6"]["puzzHit"]);
+      .mirrorIn(room.copies(), room["door6"]["puzzHit"]);
   room.script("door6", {{2, leadsOut("doorhit5")}});
 }
 

@@ -68,7 +68,7 @@ void curveBoxes(Room& room) {
     boxes.copyTo(copy, "wNum");
   };
   Dials curves(panel, {"curveBox", 4, 4, "curveBoxFunc", Pointer::click});
-  curves.mirrorIn(panel, "wNum");
+  curves.mirrorIn(room.copies(), panel, "wNum");
   curves.arm([&room, &panel, panel96Fn](const Dials& boxes) {
     if (!boxes.isSolved() || !room.flags().once("d24")) return;
     panel.setGlow(glow);
@@ -105,7 +105,7 @@ void shuffledTiles(Room& room) {
   Clip& panel = room["cPuzzlePanel"];
   TileSwap& tiles = shuffle(room, panel, "cPuz");
   // The picture on the wall shows the tiles as they lie.
-  tiles.mirrorIn(room["cPuzzle"]);
+  tiles.mirrorIn(room.copies(), room["cPuzzle"]);
   const auto cPuzFunc2 = [&room, &panel, &tiles] {
     if (!tiles.isSolved() || !room.flags().once("d48")) return;
     panel.show(3);
@@ -120,7 +120,7 @@ void shuffledTiles(Room& room) {
 void circleTiles(Room& room) {
   Clip& panel = room["circlePuzPanel"];
   TileSwap& tiles = shuffle(room, panel, "c");
-  tiles.mirrorIn(room["cirPuz"]);
+  tiles.mirrorIn(room.copies(), room["cirPuz"]);
   tiles.arm("solveCirPuzFunc", [&room, &panel, &tiles] {
     if (!tiles.isSolved()) return;
     panel.show(2);

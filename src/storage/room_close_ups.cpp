@@ -23,7 +23,7 @@ CloseUpPanel opensCloseUp(DeviceLevel& level, Clip& hotspot, const RoomCloseUp& 
 void dialLock(DeviceLevel& level, const DialLock& lock) {
   Clip& holder = level[lock.holder];
   Dials dials(level["panel1.puz"], {"s", lock.dials, lock.states, "turnDial"});
-  if (lock.isMirrored) dials.mirrorIn(holder["puz"], "s");
+  if (lock.isMirrored) dials.mirrorIn(level.copies(), holder["puz"], "s");
   const CloseUpPanel closeUp =
       opensCloseUp(level, holder["hit1"], lock.closeUp, [dials](DeviceLevel&) { dials.reset(); });
 

@@ -144,7 +144,7 @@ void puz4(DeviceLevel& level) {
     here.bar().clearGlows();
     here["cup"].show(2);
   };
-  tiles.mirrorIn(level["cup"]);
+  tiles.mirrorIn(level.copies(), level["cup"]);
   tiles.arm("swapTile", [&level, &tiles, openCupboard] {
     if (!tiles.isSolved() || level["panel3.book"].frame() != 2) return;
     tiles.disarm();
