@@ -45,7 +45,9 @@ void expectAlike(Flight& play, const Copied& copied, const std::string& when, bo
     }
     EXPECT_EQ(copy->frame(), original->frame())
         << copied.level << ": " << copy->path() << " " << when;
-    if (copied.count == 0) EXPECT_EQ(copy->text(), original->text()) << copied.level << " " << when;
+    if (copied.count == 0) {
+      EXPECT_EQ(copy->text(), original->text()) << copied.level << " " << when;
+    }
   }
 }
 

@@ -112,9 +112,9 @@ void passwordDoor(Room& room, const PasswordDoor& lock) {
 void dialLock(Room& room, Clip& opener, Name door, Test needs) {
   Clip& panel = room["psGate"];
   opensPanel(room, opener, {.panel = "psGate", .code = 99, .opener = "openPsGateFunc"});
-  const Dials dials(panel, {"gNum", 4, 10, "gNumFunc", Pointer::click}, room.clip());
-  dials.mirrorIn(room.copies(), opener, "gNum");
-  dials.arm([&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
+  const Dials gate(panel, {"gNum", 4, 10, "gNumFunc", Pointer::click}, room.clip());
+  gate.mirrorIn(room.copies(), opener, "gNum");
+  gate.arm([&room, &panel, door, needs = std::move(needs)](const Dials& dials) {
     if (!needs(room) || !dials.isSolved()) return;
     panel.setGlow(glow);
     room[door].show(2);
