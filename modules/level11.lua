@@ -9,7 +9,7 @@ local function script()
   local function turn()
     local frame = level.frame("mill.sails") % level.length("mill.sails") + 1
     level.show("mill.sails", frame)
-    level.after(frame % steps_per_sail == 0 and 1400 or 200, turn)
+    level.after(frame % steps_per_sail == 0 and 2600 or 200, turn)
   end
 
   offers("object1", "object2")
