@@ -27,6 +27,22 @@ local function scene()
     end)
   end
 
+  -- Groups of one to `last` leaves in a row `width` long from `at`, as wide as their widest rows, spaced evenly.
+  local function board(last, at, width)
+    local pitch, columns = 18, each(last, function(count) return count > 3 and count - 2 or count end)
+    local filled = 0
+    for _, wide in ipairs(columns) do filled = filled + wide * pitch end
+    local space, x = (width - filled) / (last - 1), at[1]
+    return each(last, function(count)
+      local middle = x + columns[count] * pitch / 2
+      x = x + columns[count] * pitch + space
+      return {
+        count > 1 and prop "board-arrow" { at = { middle - columns[count] * pitch / 2 - space / 2, at[2] } } or {},
+        group { at = { middle, at[2] }, leaves(count, pitch, "#8c2438") },
+      }
+    end)
+  end
+
   local stones = clip "stones" {
     answer = answer,
     each(answer, function(stone, turn)
@@ -62,14 +78,8 @@ local function scene()
       local leaf = prop "bath-gate-leaf" {}
       return swinging { at = { 80 * side, 0 }, mirrored = side > 0, first = 2, swing = { 0.6, 0.2 }, leaf = leaf }
     end),
-    -- The board counts the leaves of every stone, from one to five.
-    each(#answer, function(count)
-      local x = grid(count, #answer, 1, 76)[1]
-      return {
-        group { at = { x, -207 }, leaves(count, 17, "#8c2438") },
-        count > 1 and prop "board-arrow" { at = { x - 38, -207 } } or {},
-      }
-    end),
+    -- The board counts the leaves of every stone, from one to five, with an arrow in each space between.
+    board(#answer, { -176, -207 }, 352),
     hit "way" { frames = 3, box = { -80, -180, 160, 180 } },
   }
 
