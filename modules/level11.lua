@@ -9,7 +9,7 @@ local function script()
   local function turn()
     local frame = level.frame("mill.sails") % level.length("mill.sails") + 1
     level.show("mill.sails", frame)
-    level.after(frame % steps_per_sail == 0 and 1400 or 200, turn)
+    level.after(frame % steps_per_sail == 0 and 2600 or 200, turn)
   end
 
   offers("object1", "object2")
@@ -47,8 +47,8 @@ local function scene()
   local at_tear = around(170, 170, -90, 110)
   local mill = clip "mill" {
     at = hub,
-    group { frames = 1, cross(0.5, prop "tear" {}), hit "tear" { box = at_tear } },
-    group { frames = 2, cross(0.5, { prop "tear" {}, loose_patch }), hit "patch" { box = at_tear } },
+    group { frames = 1, cross(0.5, { prop "patch-place" {}, prop "tear" {} }), hit "tear" { box = at_tear } },
+    group { frames = 2, cross(0.5, { prop "patch-place" {}, prop "tear" {}, loose_patch }), hit "patch" { box = at_tear } },
     stepper "sails" {
       frames = 3,
       faces = each(#sails * steps_per_sail, function(step) return cross(step / steps_per_sail, { cloth, prop "stitches" {} }) end),
@@ -124,11 +124,14 @@ local art = [[
     <path d="M-36 54H58V215H-36zM-36 82h14M-36 110h14M-36 138h14M-36 166h14M-36 194h14" fill="none" stroke="#6a3c3a" stroke-width="4"/>
     <path d="M0 0-22 50V217" fill="none" stroke="#5a3038" stroke-width="10" stroke-linejoin="round"/>
   </g>
-  <!-- What goes on that middle. -->
+  <!-- What goes on that middle: the hole, too big to sew shut, inside the chalked place of a patch of the cloth's size. -->
+  <path id="patch-place" d="M-36-43q36 5 72 0-3 43 0 86-36-5-72 0 3-43 0-86z" fill="none" stroke="#2f6f9a" stroke-width="4"
+    stroke-linecap="round" stroke-dasharray="9 7"/>
   <g id="tear">
     <path d="M-30-34-8-26 4-34l26 6-8 16 8 20-6 6 4 20-24-8-12 8-18-4 8-22-8-14z" fill="#2c2248"/>
     <path d="M-30-34-8-26-14 0z" fill="#f1e3d4"/><path d="M28 34 4 26 18 6z" fill="#f1e3d4"/>
-    <path d="M-16-10H24M-24 12H16M2-32v58" stroke="#8a5648" stroke-width="3"/>
+    <path d="M-8-26l1 8M4-34l1 8M22-12l-8 2M30 8l-8-1M24 34l-5-7M0 26l-1-7M-26 30l6-6M-18 4l-8 2M-22-20l7 3" stroke="#e6d4cc"
+      stroke-width="3" stroke-linecap="round"/>
   </g>
   <path id="needle-holes" d="M-25-31h50v62h-50z" fill="none" stroke="#2c2248" stroke-width="4"
     stroke-linecap="round" stroke-dasharray="0 11"/>

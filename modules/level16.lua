@@ -32,17 +32,42 @@ local function chimney(pots, at)
   }
 end
 
+-- Where a pane is in a house's five rows of three.
+local function pane_at(pane) return grid(pane, 3, 5, 42, 47) end
+
+-- The light that the lit panes of a figure throw on the plaster between them, so that they read as
+-- one stroke of the digit: a band from each lit pane to a lit neighbour on its right or below it.
+local function glow(lit)
+  local bands = {}
+  local function band(pane, neighbour)
+    if neighbour > 15 or not (lit(pane) and lit(neighbour)) then return end
+    local from, to = pane_at(pane), pane_at(neighbour)
+    bands[#bands + 1] = fmt("M%g %gL%g %g", from[1], from[2], to[1], to[2])
+  end
+  for pane = 1, 15 do
+    if pane % 3 ~= 0 then band(pane, pane + 1) end
+    band(pane, pane + 3)
+  end
+  local path = table.concat(bands)
+  return draw(fmt('<path d="%s" fill="none" stroke="#ffc860" stroke-opacity=".22" stroke-width="76" stroke-linecap="round"/>'
+    .. '<path d="%s" fill="none" stroke="#ffd878" stroke-opacity=".7" stroke-width="50" stroke-linecap="square"/>', path, path))
+end
+
 -- The n-th house, which lights up on the frame after n.
 local function house(plan, n)
   local figure = figures[digits(code)[plan.pots]]:gsub(" ", "")
+  local function lit(pane) return figure:sub(pane, pane) == "#" end
   return group {
     at = { plan.x, 540 },
     chimney(plan.pots, { 0, -442 }),
     prop("gable-" .. plan.gable) { tint = plan.tint }, prop "house-front" { tint = plan.tint },
-    group { at = { 0, -222 }, each(15, function(pane)
-      local at = grid(pane, 3, 5, 42, 47)
-      return { prop "pane" { at = at }, figure:sub(pane, pane) == "#" and prop "pane-lit" { frames = from(n + 1), at = at } or {} }
-    end) },
+    group { at = { 0, -222 },
+      group { frames = from(n + 1), glow(lit) },
+      each(15, function(pane)
+        local at = pane_at(pane)
+        return { prop "pane" { at = at }, lit(pane) and prop "pane-lit" { frames = from(n + 1), at = at } or {} }
+      end),
+    },
   }
 end
 

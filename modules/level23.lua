@@ -50,11 +50,12 @@ local function on_pole(mount, angle, at_rest)
   }
 end
 
--- The drum's painted panels and, opposite the first, its doorway, as far as they face the front.
-local function drum(turn)
+-- The drum's painted panels and, opposite the first, its doorway, as far as they face the front. The
+-- doorway's doors stay shut until the ride has stopped with them at the front.
+local function drum(turn, stopped)
   return { prop "drum" {}, each(6, function(n)
     local angle = turn + (n - 1) * math.pi / 3
-    local face = prop(n == 4 and "drum-doorway" or "drum-panel")
+    local face = prop(n ~= 4 and "drum-panel" or stopped and "drum-doorway" or "drum-doors")
     return math.cos(angle) > 0.1 and face { at = { 88 * math.sin(angle), -34 }, scale = { math.cos(angle), 1 } } or nil
   end) }
 end
@@ -67,7 +68,7 @@ local function ride_at(frame)
       return (math.cos(angle) > 0) == in_front and on_pole(mount, angle, frame == 1) or nil
     end)
   end
-  return group { frames = frame, poles(false), drum(turn), poles(true) }
+  return group { frames = frame, poles(false), drum(turn, frame == last_frame), poles(true) }
 end
 
 local function canopy()
@@ -230,6 +231,14 @@ local art = [[
     <use href="#round-lantern" transform="translate(-20 -132) scale(.8)" color="#ff7a50"/>
     <use href="#round-lantern" transform="translate(22 -112) scale(.6)" color="#f070a0"/>
   </g>
+  <g id="drum-doors">
+    <path d="M-52 8v-152a52 52 0 0 1 104 0V8z" fill="#256a78" stroke="#fbe6c8" stroke-width="7"/>
+    <path d="M-52 8v-152a52 52 0 0 1 104 0V8z" fill="url(#round)"/>
+    <path d="M-36 0v-62h28V0zM8 0v-62h28V0zM-36-82v-52q6-28 28-40v92zM8-82v-92q22 12 28 40v52z" fill="none" stroke="#f0c058"
+      stroke-width="3"/>
+    <path d="M0-196V8" stroke="#163e4a" stroke-width="4"/>
+    <circle cx="-9" cy="-72" r="5" fill="url(#brass)"/><circle cx="9" cy="-72" r="5" fill="url(#brass)"/>
+  </g>
   <g id="canopy-trim">
     <path d="M0-490Q-128-400-321-333 0-296 321-333 128-400 0-490z" fill="url(#round)"/>
     <path d="M-324-336q324 42 648 0v36q-324 42-648 0z" fill="#256a78" stroke="#f0c058" stroke-width="5"/>
@@ -305,12 +314,17 @@ local art = [[
     <path d="M-8-225v450" stroke="#f0c058" stroke-width="14"/>
     <use href="#horse" transform="translate(6 10) scale(2.1)" color="#fbeedd"/>
   </g>
-  <!-- A crank, 96 x 50, origin its middle; its square end is at -34,-12. -->
-  <path id="crank-gap" d="M-34-18H14v22h34v18H0V-6h-34z" fill="#120c26" fill-opacity=".4" stroke="#ffe9b8" stroke-width="2.5" stroke-dasharray="6 4"/>
+  <!-- A crank, 86 x 56: a hub with a square socket at -34,-12, an arm that bends down from it, and a wooden grip
+       that stands up from the arm's end. The gap is its outline, where it is missing. -->
+  <path id="crank-gap" d="M-34-26A14 14 0 1 0-22-5C-8 2 0 6 16 6A10 10 0 0 0 36 6V-18A10 10 0 0 0 16-18V2C-6 2-12-19-26-23.5A14 14 0 0 0-34-26z"
+    fill="#120c26" fill-opacity=".4" stroke="#ffe9b8" stroke-width="2.5" stroke-dasharray="6 4"/>
   <g id="crank">
-    <path d="M-34-12H6v26h14" fill="none" stroke="#d5deee" stroke-width="10" stroke-linejoin="round"/>
-    <rect x="-46" y="-24" width="24" height="24" rx="4" fill="url(#steel)"/><path d="M-39-17h10v10h-10z" fill="#3d3c55"/>
-    <rect x="14" y="4" width="36" height="20" rx="9" fill="#f0523c"/><rect x="14" y="4" width="36" height="20" rx="9" fill="url(#roll)"/>
+    <path d="M-34-19C-12-19-6 2 18 2V14C-12 14-16-5-34-5z" fill="url(#steel)"/>
+    <path d="M-30-17C-12-16-6 2 18 3" fill="none" stroke="#fff" stroke-opacity=".6" stroke-width="2.5"/>
+    <circle cx="-34" cy="-12" r="14" fill="url(#steel)"/><circle cx="-34" cy="-12" r="9" fill="#a9b5c8"/><path d="M-39-17h10v10h-10z" fill="#3d3c55"/>
+    <rect x="16" y="-28" width="20" height="44" rx="10" fill="#f0523c"/><rect x="16" y="-28" width="20" height="44" rx="10" fill="url(#round)"/>
+    <path d="M22-20v24" stroke="#fff3d6" stroke-opacity=".6" stroke-width="3" stroke-linecap="round"/>
+    <ellipse cx="26" cy="13" rx="10" ry="4" fill="#8a2f2c" fill-opacity=".5"/>
   </g>
   <!-- The gear that drives the ride, origin its axle. -->
   <g id="gearbox">

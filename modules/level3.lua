@@ -36,11 +36,16 @@ local function scene()
     end)
   end
 
+  -- The jar, with a ring on its label for each swarm, lit for those inside.
   local function jar(swarms_inside)
     return {
       prop "firefly-glow" { at = { 0, 8 }, scale = 0.5 + swarms_inside, alpha = swarms_inside / #swarms },
       group { at = { 0, 12 }, fireflies(3 * swarms_inside, 21, 0.5) },
       prop "catching-jar" {},
+      prop "jar-label" { at = { 0, 30 } },
+      each(#swarms, function(n)
+        return prop(n <= swarms_inside and "label-ring-lit" or "label-ring") { at = { grid(n, #swarms, 1, 16)[1], 30 } }
+      end),
     }
   end
 
@@ -134,6 +139,9 @@ local art = [[
     <rect x="-25" y="-32" width="50" height="12" rx="4" fill="url(#brass)"/>
     <path d="M-23-2v28" stroke="#fff" stroke-opacity=".7" stroke-width="4" stroke-linecap="round"/>
   </g>
+  <rect id="jar-label" x="-26" y="-9" width="52" height="18" rx="4" fill="#f1e3c4"/>
+  <circle id="label-ring" r="6" fill="none" stroke="#6a5078" stroke-width="2.5"/>
+  <circle id="label-ring-lit" r="6.5" fill="#e6ff6a" stroke="#5a7a20" stroke-width="2.5"/>
   <path id="jar-outline" d="M-24-28q0-24 24-24t24 24l8 22v48h-64V-6z" fill="none" stroke="#cfe8f4" stroke-opacity=".55"
     stroke-width="3" stroke-dasharray="7 7"/>
   <path id="jar-hook" d="M0-98v28a11 11 0 1 1-11 11" fill="none" stroke="#e9bd5a" stroke-width="6" stroke-linecap="round"/>

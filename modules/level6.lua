@@ -1,5 +1,5 @@
 -- The hot spring under the maples. The monkey gives up its fan for a peach, and the fan clears the steam from the
--- stepping stones. Trodden from one leaf up to five, as the board over the gate begins to count, they open the gate.
+-- stepping stones. Trodden from one leaf up to five, as the board over the gate counts, they open the gate.
 
 local function script()
   offers("object1", "monkey.object2")
@@ -24,6 +24,22 @@ local function scene()
       local at = n <= upper and grid(n, upper, 1, pitch) or grid(n - upper, count - upper, 1, pitch)
       local y = upper == count and 0 or (n <= upper and -0.42 or 0.42) * pitch
       return prop "maple-leaf" { at = { at[1], y }, scale = pitch / 42, tint = tint }
+    end)
+  end
+
+  -- Groups of one to `last` leaves in a row `width` long from `at`, as wide as their widest rows, spaced evenly.
+  local function board(last, at, width)
+    local pitch, columns = 18, each(last, function(count) return count > 3 and count - 2 or count end)
+    local filled = 0
+    for _, wide in ipairs(columns) do filled = filled + wide * pitch end
+    local space, x = (width - filled) / (last - 1), at[1]
+    return each(last, function(count)
+      local middle = x + columns[count] * pitch / 2
+      x = x + columns[count] * pitch + space
+      return {
+        count > 1 and prop "board-arrow" { at = { middle - columns[count] * pitch / 2 - space / 2, at[2] } } or {},
+        group { at = { middle, at[2] }, leaves(count, pitch, "#8c2438") },
+      }
     end)
   end
 
@@ -62,7 +78,8 @@ local function scene()
       local leaf = prop "bath-gate-leaf" {}
       return swinging { at = { 80 * side, 0 }, mirrored = side > 0, first = 2, swing = { 0.6, 0.2 }, leaf = leaf }
     end),
-    each({ -102, -30, 68 }, function(x, count) return group { at = { x, -206 }, leaves(count, 27, "#8c2438") } end),
+    -- The board counts the leaves of every stone, from one to five, with an arrow in each space between.
+    board(#answer, { -176, -207 }, 352),
     hit "way" { frames = 3, box = { -80, -180, 160, 180 } },
   }
 
@@ -178,12 +195,12 @@ local art = [[
     <path d="M-50 0q60-40 46-84h14Q40-40 50 0z" fill="#dcb090"/><circle cy="-100" r="80" fill="url(#lamplight)"/>
     <path d="M-60-130q60 36 124 0" fill="none" stroke="#ffd27a" stroke-width="10" stroke-linecap="round" stroke-dasharray="0 22"/>
     <path d="M-91 4v-200M91 4v-200" stroke="#6a3040" stroke-width="22"/>
-    <rect x="-130" y="-232" width="278" height="52" rx="5" fill="url(#parchment)" stroke="#6a3040" stroke-width="6"/>
-    <path id="then" d="M-85-208h9v-5l9 7-9 7v-5h-9z" fill="#4a2a22"/><use href="#then" x="87"/><use href="#then" x="200"/>
-    <path d="M-166-232q40-10 56-44h238q16 34 56 44z" fill="#34486c"/>
-    <path d="M-104-254h232" stroke="#1e2848" stroke-width="42" stroke-dasharray="3 17"/>
-    <path d="M-116-277h250M-166-233h350" stroke="#6880a8" stroke-width="7" stroke-linecap="round"/>
+    <rect x="-196" y="-242" width="392" height="70" rx="5" fill="url(#parchment)" stroke="#6a3040" stroke-width="6"/>
+    <path d="M-222-242q40-10 56-44h332q16 34 56 44z" fill="#34486c"/>
+    <path d="M-160-264h320" stroke="#1e2848" stroke-width="42" stroke-dasharray="3 17"/>
+    <path d="M-172-287h344M-222-243h444" stroke="#6880a8" stroke-width="7" stroke-linecap="round"/>
   </g>
+  <path id="board-arrow" d="M-7-2.5h6v-4.5l7 7-7 7v-4.5h-6z" fill="#4a2a22"/>
   <g id="bath-gate-leaf">
     <path d="M0-178h80V0H0z" fill="#b8683f"/><path d="M20-178V0M40-178V0M60-178V0M79-178V0" stroke="#6a3040" stroke-width="2.5"/>
     <path d="M0-146h80M0-34h80" stroke="#853f3e" stroke-width="13"/>

@@ -8,7 +8,7 @@ local function script()
   uses(2, "altar.socket", function() runs("altar", 4) end)
   level.dials("portal.slab", function()
     opens "portal"
-    level.tween("portal.slab", { y = 206 }, 900)
+    level.tween("portal.slab", { y = 240 }, 900) -- wholly below the sill
   end)
   leaves_by "portal.way"
 end

@@ -29,10 +29,14 @@ TEST(TowerTest, AClueTakenAwayWhileItIsLookedAtStaysAway) {
 TEST(TowerTest, APressSequenceWantsItsClueAndStartsOverOnASlip) {
   const char* const presses = "tap puz.s1 3; tap puz.s2 2; tap puz.s3 4; wait 600;";
   Flight play;
-  play(std::string("level 4 14;") + presses + "expect jokers.frame 1");
+  play(std::string("level 4 14;") + presses + "expect jokers.frame 1; expect tally.frame 1");
   play("tap object18; select 18; wait 500; tap cruchh1; tap close11; wait 500");
   play(std::string("tap puz.s1;") + presses + "expect jokers.frame 1");
-  play(std::string(presses) + "expect jokers.frame 3");
+  // The tally keeps what has counted after the buttons come back up, and a slip puts it out.
+  play(
+      "tap puz.s1 2; wait 600; expect tally.frame 3; expect puz.s1.frame 1; tap puz.s3; expect "
+      "tally.frame 1");
+  play(std::string(presses) + "expect jokers.frame 3; expect tally.frame 10");
 }
 
 TEST(TowerTest, ShakesAreLatchedAndTheButtonsDoAsWell) {

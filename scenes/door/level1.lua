@@ -88,7 +88,12 @@ return tower_room {
     door_panel(2) {
       size = { 860, 400 },
       prop "gate-bars" {},
-      clip "puzAcnt" { at = { 0, -74 }, answer = rings, clip "puz" { peal(bell_button) } },
+      clip "puzAcnt" {
+        at = { 0, -74 }, answer = rings,
+        clip "puz" { peal(bell_button) },
+        -- Each ring that counts lights a lamp on the bar under its bell.
+        press_tally { answer = rings, place = function(n, k) return { grid(n, 4, 1, 190)[1] + 34 * k - 85, 212 } end },
+      },
     },
   },
 }

@@ -79,6 +79,7 @@ local paintbox_close_up = door_panel(10) {
         return clip("s" .. n) { box = around(124, 132), button_face(subject, 1), button_face(subject, 2) }
       end),
     },
+    press_tally { answer = answer, place = function(n, k) return { grid(n, #subjects, 1, 160)[1] + 30 * k - 75, 88 } end },
   },
 }
 

@@ -47,6 +47,7 @@ local cards = item_panel(11) {
 local buttons = clip "puzA1cnt" {
   at = { 0, -92 }, answer = answer,
   onward(104, 0.8),
+  press_tally { answer = answer, pip = 0.7, place = function(n, k) return { grid(n, 3, 1, 104)[1] + 22 * k - 55, 62 } end },
   clip "puz" {
     each(#suits, function(suit)
       local sign = pip(suit, { scale = 0.8 })

@@ -57,6 +57,7 @@ local button_panel = door_panel(6) {
   arrows(164, 0, ink.light),
   clip "puzBcnt" {
     answer = presses,
+    press_tally { answer = presses, place = function(n, k) return { column(n, 164) + 30 * k - 75, 84 } end, pip = 0.8 },
     clip "puz" {
       each(buttons, function(button, n)
         return clip("s" .. n) {

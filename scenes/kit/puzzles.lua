@@ -101,3 +101,19 @@ function keypad_keys(options)
     key(options.clear, 12, { prop "keypad-key" { tint = "#b8453f" }, prop "sign-erase" { at = { 0, -3 }, tint = ink.cream } }),
   }
 end
+
+-- A lit pip, 32 across, that a press leaves when it counts.
+local tally_pip = draw [[<circle r="30" fill="url(#lamplight)"/><circle r="13" fill="#ffe27a" stroke="#8a5a1c" stroke-width="3"/><circle cx="-4" cy="-4" r="4" fill="#fffbe6"/>]]
+
+-- What a row of buttons has taken of its `answer` so far: the clip `tally`, whose frame c + 1 shows a
+-- pip for each of the first c presses, the kth press of button b at `place(b, k)`, drawn at the scale
+-- `pip`. A press out of turn puts it back to its first frame, where nothing is lit.
+function press_tally(options)
+  local presses = {}
+  for button, count in ipairs(options.answer) do
+    for k = 1, count do presses[#presses + 1] = { button, k } end
+  end
+  return clip "tally" (merged(each(presses, function(press, n)
+    return group { frames = { n + 1, #presses + 1 }, at = options.place(press[1], press[2]), scale = options.pip, tally_pip }
+  end), without(options, "answer place pip")))
+end

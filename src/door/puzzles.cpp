@@ -38,14 +38,16 @@ std::vector<int> shuffle(Room& room) {
   return randomNumber::generateRandom(1, 9, room.game().platform().chance);
 }
 
-/// Each button must be pressed as often as the answer says, from the first button to the last.
+/// Each button must be pressed as often as the answer says, from the first button to the last. The
+/// puzzle's `tally` shows how many presses have counted, so that a right press is seen to stay.
 class PressSequence {
  public:
   PressSequence(Room& room, const Clip& puzzle, Sequence sequence, Step solved)
       : room_(room),
         sequence_(std::move(sequence)),
         solved_(std::move(solved)),
-        buttons_(puzzle["puz"].numbered("s", 1, sequence_.buttons)) {
+        buttons_(puzzle["puz"].numbered("s", 1, sequence_.buttons)),
+        tally_(puzzle["tally"]) {
     auto presses = puzzle.answer(buttons_.size()).begin();
     for (Clip* button : buttons_) {
       expected_.insert(expected_.end(), static_cast<std::size_t>(*presses++), button);
@@ -74,6 +76,7 @@ class PressSequence {
       count_ = 0;
       clearGlows();
     }
+    tally_.show(static_cast<int>(count_) + 1);
 
     if (count_ != expected_.size()) {
       room_.agenda().after(beat, [this] { release(); });
@@ -96,6 +99,7 @@ class PressSequence {
   Sequence sequence_;
   Step solved_;
   std::vector<Clip*> buttons_;
+  Clip& tally_;
   std::vector<const Clip*> expected_;
   std::size_t count_ = 0;
 };
