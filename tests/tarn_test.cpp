@@ -26,8 +26,12 @@ TEST(TarnTest, TheKitchenSlateCountsEachCupOnce) {
 TEST(TarnTest, TheBirdHideShowsWhatItsTilesWaitFor) {
   take({
       {"tiles in order, the guide shut", "3-11", "tap room.close1",
-       "order room.panel1.s; wait 800; expect room.panel1.guide_holder.frame 1;"
-       "expect room.panel1.key_sign.frame 1; expect cup.frame 1"},
+       "order room.panel1.s; wait 800; expect room.panel1.guide_holder.frame 3;"
+       "expect room.panel1.order_sign.frame 2; expect room.panel1.key_sign.frame 1;"
+       "expect cup.frame 1"},
+      {"tiles out of order again", "3-11", "tap room.close1",
+       "order room.panel1.s; tap room.panel1.s1; tap room.panel1.s2;"
+       "expect room.panel1.guide_holder.frame 1; expect room.panel1.order_sign.frame 1"},
       {"the guide opened", "3-11", "expect bar 8", "expect room.panel1.guide_holder.frame 2"},
       {"solved", "3-11", "wait 800", "expect room.panel1.key_sign.frame 2"},
       {"tiles in order first, then the guide", "3-11", "tap room.close1",

@@ -71,14 +71,22 @@ return device_level {
     close_up "panel1" {
       close = "close1", size = { 620, 590 }, tint = "#5a4028",
       -- The tiles count only with the guide lying open: its place stays empty until the guide has been opened,
-      -- then come the tiles in order, then the key, grey until the cupboard opens.
+      -- and lights up while the tiles lie in order without it. Then come the tiles in order, ticked once they
+      -- are, then the key, grey until the cupboard opens.
       group {
         at = { 0, -212 },
         stepper "guide_holder" {
-          at = { -160, 0 }, faces = { prop "guide-place" {}, { prop "guide-place" {}, group { scale = 0.2, open_guide } } },
+          at = { -160, 0 },
+          faces = {
+            prop "guide-place" {},
+            { prop "guide-place" {}, group { scale = 0.2, open_guide } },
+            { halo { at = { 0, 0 }, radius = 110 }, prop "guide-place-lit" {} },
+          },
         },
         prop "then-arrow" { at = { -68, 0 } },
-        prop "tiles-in-order" { at = { 0, 0 } },
+        stepper "order_sign" {
+          faces = { prop "tiles-in-order" {}, { prop "tiles-in-order" {}, prop "tick-badge" { at = { 38, 38 } } } },
+        },
         prop "then-arrow" { at = { 68, 0 } },
         stepper "key_sign" {
           at = { 150, 0 },

@@ -1,5 +1,5 @@
 -- The orchard. The key of its gate was baked into the apple pie, and turns up in the last slice, out of
--- which its bow sticks from the first.
+-- which its bow sticks from the first. A server lies in the slice that is eaten next.
 
 local slices, radius = 6, 186
 local bitten, eaten = 7, 8 -- the pie's last two frames
@@ -25,6 +25,19 @@ local function pastry(outline)
     <g transform="translate(0 -26)"><use href="#pie-crust" clip-path="url(#left)"/></g>]], outline, outline, outline, outline))
 end
 
+-- The server lies in the slice that goes next, clockwise from the front. In the key's slice, the last, it keeps
+-- clear of the bow, and once that slice is bitten, further out, clear of the key.
+local function server(frame)
+  local slice = math.min(frame, slices)
+  local angle, out = 360 / slices * (slice + 0.5), 0
+  if frame == bitten then
+    angle, out = 42, 50
+  elseif slice == slices then
+    angle = 48
+  end
+  return group { at = { 0, -26 }, rotate = angle, prop "pie-server" { at = { out, 0 }, scale = 0.85 } }
+end
+
 -- The pie in its dish, seen from the side of the table. The bow of the key sticks up out of the slice that is
 -- eaten last.
 local function pie(frame)
@@ -34,6 +47,7 @@ local function pie(frame)
     frame == bitten and prop "key" { at = { 70, 30 }, rotate = 28, scale = 1.6 } or {},
     frame < eaten and pastry(frame == bitten and bitten_slice or remains(frame - 1)) or {},
     frame < bitten and group { at = { 100, 40 }, scale = { 1, 1 / 0.68 }, group { rotate = 90, scale = 1.5, bow } } or {},
+    frame < eaten and server(frame) or {},
   }
 end
 
@@ -76,7 +90,6 @@ return device_level {
     at = { 850, 516 }, box = around(150, 110),
     shadow { at = { 2, 26 }, width = 160 },
     group { scale = { 0.34, 0.28 }, pies[1] },
-    prop "pie-steam" { at = { 0, -34 } },
   },
 
   icons = { stored(12) { scale = 0.22, pies } },

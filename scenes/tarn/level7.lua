@@ -1,8 +1,8 @@
 -- The tree house. Under the tin hen's wing is a socket for her winder; wound up, she lays the key of the bridge gate.
 
 local hen, winder = prop "tin-hen" {}, prop "winder" {}
--- At rest her wing does not quite close over the socket, whose steel shows under its tip.
-local resting_hen = { hen, prop "winder-socket" {}, group { at = { -36, 0 }, rotate = -14, group { at = { 36, 0 }, prop "wing" {} } } }
+-- At rest her wing does not quite close over the socket, whose brass rim and hole show under its tip.
+local resting_hen = { hen, prop "winder-socket" {}, group { at = { -36, 0 }, rotate = -20, group { at = { 36, 0 }, prop "wing" {} } } }
 local bared_hen = { hen, prop "winder-socket" {}, prop "wing-raised" {} }
 local wound_hen = { bared_hen, prop "winder-seated" {} }
 
@@ -56,7 +56,7 @@ return device_level {
   prop "oak-trunk" {},
   foliage("#4f9448", 180, { { 640, -50, 1 }, { 450, -40, 1.1 }, { 1020, -40, 1.2 }, { 830, -24, 1.25 }, { 1200, -20, 1.5 } }),
   foliage("#5fa450", 180, { { 250, -30, 1.2 }, { 30, -20, 1.6 } }),
-  prop "hoist" { at = { 660, 104 } },
+  prop "wind-chime" { at = { 660, 104 } },
   prop "out-bird" { at = { 1060, 398 }, tint = "#e0683c" },
   prop "spyglass" { at = { 420, 570 } },
   prop "crate" { at = { 610, 606 }, scale = 0.9, tint = "#c9935a" },

@@ -144,8 +144,17 @@ void puz4(DeviceLevel& level) {
     here.bar().clearGlows();
     here["cup"].show(2);
   };
+  // The row above the tiles ticks them once they are in order, and lights the guide's place while
+  // they wait for it.
+  const auto showProgress = [&level, &tiles] {
+    const bool inOrder = tiles.isSolved();
+    level["panel1.order_sign"].show(inOrder ? 2 : 1);
+    if (level["panel3.book"].frame() != 2) level["panel1.guide_holder"].show(inOrder ? 3 : 1);
+  };
   tiles.mirrorIn(level.copies(), level["cup"]);
-  tiles.arm("swapTile", [&level, &tiles, openCupboard] {
+  showProgress();
+  tiles.arm("swapTile", [&level, &tiles, openCupboard, showProgress] {
+    showProgress();
     if (!tiles.isSolved() || level["panel3.book"].frame() != 2) return;
     tiles.disarm();
     level["panel1.key_sign"].show(2);
