@@ -92,6 +92,15 @@ TEST(CopiesTest, EachCopyShowsWhatItCopiesAtEntryAfterAChangeAndOnceSolved) {
             "tap swapclikck; wait 500; tap puzSSwap.s2; tap puzSSwap.s6", "tap object2"},
            {"5-11", "lock.display", "plate.display", "", 0, "tap keypad; wait 300; type n 61",
             "tap way"},
+           {"5-13", "till.display", "register.display", "", 0,
+            "tap object1; tap cat.back; tap object2; tap object4; use 4 beak; tap object3; "
+            "use 3 box; use 1 box; use 2 box; wait 300; tap booth.till; wait 300; type n 58; "
+            "tap close; wait 300",
+            "tap way"},
+           {"5-21", "keypad.display", "pad.display", "", 0,
+            "tap plate; wait 300; type n 52; tap keypad.close; wait 300", "tap way"},
+           {"5-22", "code.display", "plate.display", "", 0,
+            "tap keypad; wait 300; type code.n 47; tap code.close; wait 300", "tap way"},
        }) {
     Flight play;
     enter(play, copied.level);
