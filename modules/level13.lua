@@ -16,6 +16,7 @@ local function script()
   end
   shows("booth.till", "till")
   level.keypad("till", solved("booth.till", function() opens "bridge" end))
+  level.mirror("till", "booth.register")
   leaves_by "bridge.way"
 end
 
@@ -61,7 +62,11 @@ local function scene()
   local booth = clip "booth" {
     at = { 752, 570 },
     prop "booth" {},
-    prop "till" { at = { 0, -173 } },
+    clip "register" {
+      at = { 0, -173 },
+      prop "till" {},
+      field "display" { at = { 0, -79 }, anchor = "middle", size = 24, tint = "#8ff0c0" },
+    },
     clip "till" { frames = 3, at = { 0, -168 }, box = around(160, 110, 0, -55), prop "glint" { at = { 44, -76 } } },
     each({ 1, 0.55, 0.12 }, function(drop, frame)
       return prop "shutter" { frames = frame, at = { 0, -296 }, scale = { 1, drop } }
@@ -215,7 +220,7 @@ local art = [[
   </g>
   <g id="till">
     <path d="M-52 0l10-64h6v-30h72v30h6L52 0z" fill="#4a2c38" stroke="url(#brass)" stroke-width="4"/>
-    <path d="M-28-88h56v20h-56z" fill="#8ff0c0"/>
+    <rect x="-32" y="-91" width="64" height="24" rx="3" fill="#16302c"/>
     <path d="M-22-52h46M-22-34h46M-22-16h46" stroke="#f1e3c4" stroke-width="14" stroke-linecap="round" stroke-dasharray="0 22"/>
   </g>
   <!-- The board on its posts, 240 wide, origin the middle of the slate. -->

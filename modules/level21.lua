@@ -10,6 +10,7 @@ local function script()
   uses(4, "rack", function() runs("rack.red", 2) end)
   shows("plate", "keypad")
   level.keypad("keypad", solved("plate", function() opens "gate" end))
+  level.mirror("keypad", "pad")
   leaves_by "gate.way"
 end
 
@@ -87,8 +88,8 @@ local function scene()
         tint = "#3f58a0", casing = "#b9a0a8", blocks = true,
       },
     },
-    prop "keypad-plate" { at = { 322, 400 } },
-    hit "plate" { box = around(84, 100, 322, 400) },
+    keypad_plate "pad" { at = { 322, 400 } },
+    hit "plate" { box = around(88, 120, 322, 400) },
     prop "washing-lines" {},
     lengths {
       { at = { 190, 52 }, drop = 0.7, tint = "#2f8c84" }, { at = { 320, 66 }, drop = 0.85, tint = "#d9952f" },

@@ -9,6 +9,7 @@ local function script()
   sequence("rack", 4, function() runs("rack", 3, function() runs("display", level.length "display") end) end)
   shows("keypad", "code")
   level.keypad("code", solved("keypad", function() opens "gate" end))
+  level.mirror("code", "plate")
   leaves_by "gate.way"
 end
 
@@ -128,8 +129,8 @@ local function scene()
     prop "yard" {},
     gate,
     prop "gate-plaque" { at = { 868, 336 } },
-    prop "keypad-plate" { at = { 868, 414 } },
-    hit "keypad" { box = around(84, 160, 868, 384) },
+    keypad_plate "plate" { at = { 868, 432 } },
+    hit "keypad" { box = around(88, 190, 868, 396) },
     prop "workshop" { at = { 0, 540 } },
     halo { at = { 116, 370 }, radius = 240 },
     poster { 290, 398 },

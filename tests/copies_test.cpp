@@ -8,7 +8,7 @@
 namespace lockmere {
 namespace {
 
-/// A close-up's pieces `parts`1 to `parts``count`, and the copy in the room that shows them; or,
+/// A close-up's `count` pieces `parts``first` onward, and the copy in the room that shows them; or,
 /// with no parts, a display and its copy.
 struct Copied {
   const char* level;  ///< Its walkthrough, "4-05".
@@ -18,9 +18,11 @@ struct Copied {
   int count;
   const char* change;  ///< Steps from the level's start that change what is copied.
   const char* solved;  ///< The walkthrough's line before which the lock is open.
+  int first = 1;
 };
 
-/// The pairs of clips that must show the same; none where the copy is not there.
+/// The pairs of clips that must show the same; none where the copy is not there, nor for a piece
+/// that the close-up has put away once solved.
 std::vector<std::pair<const Clip*, const Clip*>> pairsOf(Flight& play, const Copied& copied) {
   const pilot::Reach reach(play.game().director().root());
   const Clip* copy = reach.matches(copied.copy).empty() ? nullptr : &reach.resolve(copied.copy);
@@ -28,9 +30,9 @@ std::vector<std::pair<const Clip*, const Clip*>> pairsOf(Flight& play, const Cop
   const Clip& original = reach.resolve(copied.original);
   if (copied.count == 0) return {{&original, copy}};
   std::vector<std::pair<const Clip*, const Clip*>> pairs;
-  for (int n = 1; n <= copied.count; ++n) {
+  for (int n = copied.first; n < copied.first + copied.count; ++n) {
     const std::string part = numberedName(copied.parts, n);
-    pairs.emplace_back(&original[part], copy->find(part));
+    if (const Clip* piece = original.find(part)) pairs.emplace_back(piece, copy->find(part));
   }
   return pairs;
 }
@@ -67,6 +69,14 @@ TEST(CopiesTest, EachCopyShowsWhatItCopiesAtEntryAfterAChangeAndOnceSolved) {
             "tap psRobot; wait 500; tap gNum1; tap gNum3 2; tap close99; wait 500", "tap outerBg"},
            {"1-02", "panel_pw1.dis_txt", "pw8.display", "", 0,
             "tap pw8; wait 500; type pass.n 50; tap close_pw1; wait 500", "tap close_pw1"},
+           {"1-32", "puz32Panel", "puz32", "sd", 15,
+            "tap puzHit32; wait 500; tap sd1; tap sd3 2; tap close201; wait 500", "tap object67"},
+           {"1-36", "candlePuzzlePanel", "candlePuz", "pat", 9,
+            "tap candlePuzHit; wait 500; tap pat1; tap pat3 3; tap close301; wait 500",
+            "tap candlePuzzlePanel.object110"},
+           {"1-41", "cube2", "cubic2", "cub", 4,
+            "tap cubeHit2; wait 500; tap cub4; tap cub6 2; tap close103; wait 500", "tap object81",
+            4},
            {"2-09", "pan1.puzzle", "dustpin", "n", 4, "tap puzzle_mc; wait 1000; tap pan1.n2",
             "tap object1"},
            {"3-01", "panel1.puz", "cup.puz", "s", 4, "tap cup.hit1; wait 500; tap room.panel1.s3",
@@ -82,6 +92,15 @@ TEST(CopiesTest, EachCopyShowsWhatItCopiesAtEntryAfterAChangeAndOnceSolved) {
             "tap swapclikck; wait 500; tap puzSSwap.s2; tap puzSSwap.s6", "tap object2"},
            {"5-11", "lock.display", "plate.display", "", 0, "tap keypad; wait 300; type n 61",
             "tap way"},
+           {"5-13", "till.display", "register.display", "", 0,
+            "tap object1; tap cat.back; tap object2; tap object4; use 4 beak; tap object3; "
+            "use 3 box; use 1 box; use 2 box; wait 300; tap booth.till; wait 300; type n 58; "
+            "tap close; wait 300",
+            "tap way"},
+           {"5-21", "keypad.display", "pad.display", "", 0,
+            "tap plate; wait 300; type n 52; tap keypad.close; wait 300", "tap way"},
+           {"5-22", "code.display", "plate.display", "", 0,
+            "tap keypad; wait 300; type code.n 47; tap code.close; wait 300", "tap way"},
        }) {
     Flight play;
     enter(play, copied.level);

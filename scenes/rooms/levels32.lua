@@ -23,6 +23,11 @@ local function patchwork(pattern)
   return each(pattern, function(patch, n) return group { at = patch_place(n), patches[patch] } end)
 end
 
+-- The trunk's tiles `sd`1 to `sd`15, which take taps in a `box` if they are given one.
+local function tiles(box)
+  return each(#quilt, function(n) return stepper("sd" .. n) { at = patch_place(n), box = box, faces = patches } end)
+end
+
 local duster = prop "duster" {}
 local leaning_duster = group { rotate = 14, scale = 1.4, duster }
 local screwdriver = prop "screwdriver" { tint = "#e8a33a" }
@@ -99,7 +104,7 @@ local tower = clip "woodBoxes" {
 
 local tile_lock = clip "puz32" {
   at = { 790, 540 },
-  group { frames = 1, scale = 0.3, prop "tile-hatch" {}, patchwork(each(#quilt, function() return 1 end)) },
+  group { frames = 1, scale = 0.3, prop "tile-hatch" {}, tiles() },
   prop "tile-recess" { frames = 2, scale = 0.3 },
   clip "screwDriver32" { frames = 2, at = { 0, 19 }, lying_screwdriver },
 }
@@ -139,10 +144,7 @@ return room {
     -- Narrow, so that the quilt stays in sight beside it.
     close_up "puz32Panel" {
       close = "close201", size = { 560, 420 }, tint = "#2f4450", answer = quilt,
-      prop "tile-hatch" { frames = 1 },
-      each(#quilt, function(n)
-        return stepper("sd" .. n) { frames = 1, at = patch_place(n), box = around(90, 90), faces = patches }
-      end),
+      group { frames = 1, prop "tile-hatch" {}, tiles(around(90, 90)) },
       prop "tile-recess" { frames = 2 },
       item(67) { frames = 2, at = { 0, 64 }, box = around(340, 140), group { scale = 3.3, lying_screwdriver } },
     },

@@ -80,7 +80,10 @@ local function tile(candle)
   return { prop "candle-tile" {}, prop(candles[candle]) { at = { 0, 54 }, scale = 1.7 } }
 end
 
-local function tile_place(k) return grid(k, 3, 3, 150) end
+-- The tray's tiles `pat`1 to `pat`9, which take taps in a `box` if they are given one.
+local function tiles(box)
+  return each(#pattern, function(k) return stepper("pat" .. k) { at = grid(k, 3, 3, 150), box = box, faces = each(#candles, tile) } end)
+end
 
 local function wax_cupboard(number, x, hinge, n, art)
   return cupboard("candleCupboard" .. number) {
@@ -128,7 +131,7 @@ return room {
   },
   clip "candlePuz" {
     at = { 406, 296 },
-    group { scale = 0.27, prop "tile-tray" {}, each(9, function(k) return group { at = tile_place(k), tile(1) } end) },
+    group { scale = 0.27, prop "tile-tray" {}, tiles() },
     prop "niche" { frames = 3, scale = 0.27 },
     clip "object110" { frames = 3, at = { 0, 4 }, whole_gnome },
   },
@@ -164,7 +167,7 @@ return room {
     close_up "candlePuzzlePanel" {
       close = "close301", size = { 580, 560 }, answer = pattern,
       prop "tile-tray" {},
-      each(9, function(k) return stepper("pat" .. k) { at = tile_place(k), box = around(146, 146), faces = each(4, tile) } end),
+      tiles(around(146, 146)),
       clip { frames = 2, box = around(460, 460), prop "niche" {} },
       item(110) { frames = 2, at = { 0, 14 }, box = around(280, 380), group { scale = 4, whole_gnome }, glints { scale = 2, { 110, -120 }, { -110, 60 } } },
     },

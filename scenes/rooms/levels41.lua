@@ -88,16 +88,20 @@ local function lock_front(lock, cube)
   }
 end
 
-local function lock_in_room(lock, n)
-  local function cube(k, at)
-    return group { at = at, prop "cube" {}, group { frames = 1, lock.faces[1] }, group { frames = 2, lock.faces[lock.answer[k]] } }
+-- The lock's cubes `cub`N, numbered on from its `first`, which take taps in a `box` if they are given one.
+local function cubes(lock, box)
+  return function(k, at)
+    return stepper("cub" .. lock.first + k - 1) { at = at, box = box, prop "cube" {}, faces = lock.faces }
   end
+end
+
+local function lock_in_room(lock, n)
   return group {
     at = lock.at,
     shadow { at = { 0, 52 }, width = 170 },
     clip("cubic" .. n) {
       scale = 0.22,
-      lock_front(lock, cube),
+      lock_front(lock, cubes(lock)),
       clip("cubeKey" .. n) { frames = 2, at = { 0, 150 }, scale = 2.2, lock.wing },
     },
     hit("cubeHit" .. n) { box = around(150, 110) },
@@ -105,14 +109,11 @@ local function lock_in_room(lock, n)
 end
 
 local function lock_close_up(lock, n)
-  local function cube(k, at)
-    return stepper("cub" .. lock.first + k - 1) { at = at, box = around(132, 132), prop "cube" {}, faces = lock.faces }
-  end
   return close_up("cube" .. n) {
     close = lock.close, answer = lock.answer, size = { front_width(lock) + 110, 540 },
     group {
       at = { 0, -20 },
-      lock_front(lock, cube),
+      lock_front(lock, cubes(lock, around(132, 132))),
       clip { frames = 2, box = around(front_width(lock), 400) }, -- Keeps the solved cubes from being turned.
       item(lock.prize) { frames = 2, at = { 0, 150 }, box = around(170, 120), group { scale = 2.2, lock.wing }, glints { scale = 1.4, { 70, -44 }, { -70, 30 } } },
     },

@@ -20,8 +20,8 @@ Dials::Dials(const Clip& holder, const Form& form, const Clip& lock)
 }
 
 void Dials::mirrorIn(Copies& copies, const Clip& holder, std::string_view prefix) const {
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    copies.add({*pieces_[i], ""}, {holder, numberedName(prefix, static_cast<int>(i) + 1)});
+  for (const Clip* piece : pieces_) {
+    copies.add({*piece, ""}, {holder, numberedName(prefix, piece->number())});
   }
 }
 

@@ -27,7 +27,7 @@ class Dials {
   Dials(const Clip& holder, const Form& form) : Dials(holder, form, holder) {}
   Dials(const Clip& holder, const Form& form, const Clip& lock);
 
-  /// Has further clips, `prefix`1 onward, show what the pieces show.
+  /// Has further clips show what the pieces show, each numbered like its piece after `prefix`.
   void mirrorIn(Copies& copies, const Clip& holder, std::string_view prefix) const;
   /// Makes clips show what the pieces show now.
   void copyTo(const Clip& holder, std::string_view prefix) const;

@@ -80,13 +80,14 @@ void curveBoxes(Room& room) {
 void steppingPanel(Room& room, const SteppingPanel& puzzle) {
   Clip& panel = room[puzzle.panel];
   room.script(puzzle.panel, {{2, offers(puzzle.offers)}});
-  Dials(panel,
-        {puzzle.prefix, puzzle.count, puzzle.states, puzzle.handler, Pointer::click, puzzle.first})
-      .arm([&room, &panel, puzzle](const Dials& pieces) {
-        if (!pieces.isSolved() || !puzzle.needs(room)) return;
-        puzzle.inRoom(room);
-        panel.show(2);
-      });
+  const Dials pieces(panel, {puzzle.prefix, puzzle.count, puzzle.states, puzzle.handler,
+                             Pointer::click, puzzle.first});
+  pieces.mirrorIn(room.copies(), room[puzzle.roomCopy], puzzle.prefix);
+  pieces.arm([&room, &panel, puzzle](const Dials& turned) {
+    if (!turned.isSolved() || !puzzle.needs(room)) return;
+    puzzle.inRoom(room);
+    panel.show(2);
+  });
 }
 
 TileSwap& fixedTiles(Room& room, Clip& board, Glow solvedGlow, Step solved) {

@@ -18,6 +18,7 @@ void curveBoxes(Room& room);
 /// A panel of stepping pieces that, once they are right, offers an item on its frame 2.
 struct SteppingPanel {
   Name panel;
+  Name roomCopy;  ///< Shows the pieces, which it names like the panel.
   Name prefix;
   int first = 1;
   int count;

@@ -28,6 +28,7 @@ void levels32(Room& room) {
   opensPanel(room, room["puzHit32"],
              {.panel = "puz32Panel", .code = 201, .opener = "openPuz32Panel", .roomCopy = "puz32"});
   steppingPanel(room, {.panel = "puz32Panel",
+                       .roomCopy = "puz32",
                        .prefix = "sd",
                        .count = 15,
                        .states = 4,
@@ -132,6 +133,7 @@ void levels36(Room& room) {
               .opener = "openCandlePuzzlePanel",
               .roomCopy = "candlePuz"});
   steppingPanel(room, {.panel = "candlePuzzlePanel",
+                       .roomCopy = "candlePuz",
                        .prefix = "pat",
                        .count = 9,
                        .states = 4,
@@ -250,6 +252,7 @@ void levels41(Room& room) {
   opensPanel(room, room["cubeHit1"],
              {.panel = "cube1", .code = 102, .opener = "openCube1Panel", .roomCopy = "cubic1"});
   steppingPanel(room, {.panel = "cube1",
+                       .roomCopy = "cubic1",
                        .prefix = "cub",
                        .count = 3,
                        .states = 3,
@@ -260,6 +263,7 @@ void levels41(Room& room) {
   opensPanel(room, room["cubeHit2"],
              {.panel = "cube2", .code = 103, .opener = "openCube2Panel", .roomCopy = "cubic2"});
   steppingPanel(room, {.panel = "cube2",
+                       .roomCopy = "cubic2",
                        .prefix = "cub",
                        .first = 4,
                        .count = 4,
