@@ -18,7 +18,11 @@ local function script()
   uses(2, "tunnel.mouth", function()
     if caught() == #swarms then return runs("tunnel", 4) end
     level.show("glimmer", caught() + 2)
-    level.after(700, function() level.show("glimmer", 1) end)
+    level.set_visible("tunnel.place", false)
+    level.after(700, function()
+      level.show("glimmer", 1)
+      if level.frame "tunnel" == 2 then level.set_visible("tunnel.place", true) end -- unless the jar hangs there by now
+    end)
     return "keep"
   end)
   leaves_by "tunnel.way"
@@ -36,18 +40,34 @@ local function scene()
     end)
   end
 
-  -- The jar, with a ring on its label for each swarm, lit for those inside.
+  -- The jar's label has a little swarm on it for each swarm of the glade, which lights once it is inside.
+  local function label(swarms_inside)
+    return {
+      prop "jar-label" { at = { 0, 30 } },
+      each(#swarms, function(n)
+        return prop(n <= swarms_inside and "swarm-mark-lit" or "swarm-mark") { at = { grid(n, #swarms, 1, 18)[1], 30 } }
+      end),
+    }
+  end
+
+  -- The jar glows brighter with each swarm inside.
   local function jar(swarms_inside)
     return {
       prop "firefly-glow" { at = { 0, 8 }, scale = 0.5 + swarms_inside, alpha = swarms_inside / #swarms },
       group { at = { 0, 12 }, fireflies(3 * swarms_inside, 21, 0.5) },
       prop "catching-jar" {},
-      prop "jar-label" { at = { 0, 30 } },
-      each(#swarms, function(n)
-        return prop(n <= swarms_inside and "label-ring-lit" or "label-ring") { at = { grid(n, #swarms, 1, 16)[1], 30 } }
-      end),
+      label(swarms_inside),
     }
   end
+
+  -- Where the jar hangs: the faint outline of a full one, all aglow.
+  local jar_place = clip "place" {
+    frames = 2, at = hook,
+    prop "firefly-glow" { at = { 0, 8 }, scale = 2.6, alpha = 0.45 },
+    group { at = { 0, 12 }, alpha = 0.55, fireflies(3 * #swarms, 21, 0.5) },
+    prop "jar-outline" {},
+    group { alpha = 0.8, label(#swarms) },
+  }
 
   local tunnel = clip "tunnel" {
     at = mouth,
@@ -58,12 +78,13 @@ local function scene()
     prop "jar-hook" { at = hook },
     clip "brambles" { frames = 1, box = around(290, 300), prop "brambles" {} },
     prop "bramble-cuttings" { frames = from(2), at = { 0, 160 } },
-    clip "mouth" { frames = 2, box = around(260, 290), prop "jar-outline" { at = hook } },
+    jar_place,
+    clip "mouth" { frames = 2, box = around(260, 290) },
     group { frames = from(3), at = hook, jar(#swarms) },
     hit "way" { frames = 4, box = around(260, 290) },
   }
 
-  -- A jar that is not yet full is held up to the dark for a moment, and lights too little of it.
+  -- A jar that is not yet full is held up to the dark for a moment, in place of the outline, and lights too little of it.
   local glimmer = clip "glimmer" {
     at = { mouth[1] + hook[1], mouth[2] + hook[2] },
     each(#swarms, function(n) return group { frames = n + 1, jar(n - 1) } end),
@@ -106,7 +127,7 @@ local function scene()
     each(swarms, function(at, n)
       return clip("swarm" .. n) {
         at = at, box = around(140, 140),
-        prop "firefly-glow" { scale = 3, alpha = 0.4 }, group { rotate = 50 * n - 100, fireflies(6 + n, 62, 1) },
+        prop "firefly-glow" { scale = 3, alpha = 0.4 }, group { rotate = 50 * n - 100, fireflies(9, 62, 1) },
       }
     end),
     item(1) {
@@ -139,9 +160,13 @@ local art = [[
     <rect x="-25" y="-32" width="50" height="12" rx="4" fill="url(#brass)"/>
     <path d="M-23-2v28" stroke="#fff" stroke-opacity=".7" stroke-width="4" stroke-linecap="round"/>
   </g>
-  <rect id="jar-label" x="-26" y="-9" width="52" height="18" rx="4" fill="#f1e3c4"/>
-  <circle id="label-ring" r="6" fill="none" stroke="#6a5078" stroke-width="2.5"/>
-  <circle id="label-ring-lit" r="6.5" fill="#e6ff6a" stroke="#5a7a20" stroke-width="2.5"/>
+  <!-- The label, 58 x 20, and a swarm of three fireflies on it, 10 across, dark or alight; origins their middles. -->
+  <rect id="jar-label" x="-29" y="-10" width="58" height="20" rx="5" fill="#382a48" stroke="#f1e3c4" stroke-width="2"/>
+  <path id="swarm-mark" d="M-3 2.5h.1M3 2.5h.1M0-3h.1" stroke="#7a6890" stroke-width="4" stroke-linecap="round"/>
+  <g id="swarm-mark-lit">
+    <circle r="8" fill="url(#green-light)"/>
+    <path d="M-3 2.5h.1M3 2.5h.1M0-3h.1" stroke="#f4ffa0" stroke-width="4.5" stroke-linecap="round"/>
+  </g>
   <path id="jar-outline" d="M-24-28q0-24 24-24t24 24l8 22v48h-64V-6z" fill="none" stroke="#cfe8f4" stroke-opacity=".55"
     stroke-width="3" stroke-dasharray="7 7"/>
   <path id="jar-hook" d="M0-98v28a11 11 0 1 1-11 11" fill="none" stroke="#e9bd5a" stroke-width="6" stroke-linecap="round"/>

@@ -73,7 +73,10 @@ local function scene()
       at = middle,
       prop "altar" {},
       clip "brambles" { frames = 1, box = around(210, 130, 0, -36), prop "brambles" {} },
-      prop "bramble-sprig" { frames = from(2), at = { 40, 52 }, rotate = 6 },
+      group { frames = from(2), each({ { -150, 72, -14 }, { 160, 80, 170 } }, function(cut)
+        return prop "bramble-sprig" { at = { cut[1], cut[2] }, rotate = cut[3], scale = 0.6 }
+      end) },
+      prop "lantern-outline" { frames = 2, at = { 0, -90 } },
       hit "socket" { frames = 2, box = around(150, 110, 0, -30) },
       group { frames = from(3), at = { 0, -90 }, halo { at = { 0, 0 }, radius = 130 }, lantern },
     },
@@ -117,11 +120,17 @@ local function scene()
 end
 
 local art = [[
-  <!-- A sickle, 96 x 56, and the lantern with its pierced vanes, 80 x 106; origins their middles. -->
+  <!-- A sickle, 96 x 56, and the lantern with its pierced vanes, 80 x 106, and its outline; origins their middles. -->
   <g id="sickle">
     <path d="M-14 10C-16-40 50-44 50 12 38-24-4-22-4 18z" fill="url(#steel)"/>
     <path d="M-44 20-14 14" stroke="#e09a52" stroke-width="14" stroke-linecap="round"/>
     <path d="M-16 14.4-6 12.4" stroke="#ffe29a" stroke-width="14"/>
+  </g>
+  <g id="lantern-outline" fill="#ffe29a" fill-opacity=".12" stroke="#f1e3c4" stroke-opacity=".75" stroke-width="2.5"
+    stroke-dasharray="6 4" stroke-linejoin="round">
+    <circle cy="-43" r="9" fill="none"/>
+    <path d="M-34 42l2-46 7-10 6 10 2 46zM34 42 32-4l-7-10-6 10-2 46zM-8 42V-2l8-12 8 12v44z"/>
+    <path d="M-40-14Q-14-22-8-36H8q6 14 32 22zM-34 40h68l4 12h-76z"/>
   </g>
   <g id="vaned-lantern">
     <circle cy="-43" r="9" fill="none" stroke="#e9bd5a" stroke-width="4"/>
@@ -206,7 +215,6 @@ local art = [[
     <ellipse cy="8" rx="96" ry="24" fill="url(#shadow)"/>
     <path d="M-62-40V2a62 18 0 0 0 124 0v-42z" fill="#7d7199"/><path d="M-62-40V2a62 18 0 0 0 124 0v-42z" fill="url(#round)"/>
     <ellipse cy="-40" rx="66" ry="19" fill="#aa9ec2"/><ellipse cy="-40" rx="42" ry="11" fill="#2c2248" stroke="#e9bd5a" stroke-width="4"/>
-    <path d="M-9 14V-6h18v20zM-12-7 0-15l12 8z" fill="#e9bd5a"/><path d="M-4-2h8v12h-8z" fill="#2c2248"/>
   </g>
   <g id="bramble-sprig">
     <path d="M-70 0Q-20-30 70-4" fill="none" stroke="#7a3450" stroke-width="6" stroke-linecap="round"/>
