@@ -126,10 +126,11 @@ return tower_room {
 
   panels = { boards_close_up, key_close_up },
   icons = {
-    -- Once the key is joined in its close-up and left there, the icon is the cushion with the key on it.
+    -- Once the key is joined in its close-up and left there, the icon is the cushion, with the key
+    -- lying faint on it: a thing to look into, not the key, which is bright and aslant once taken.
     icon(14) {
       group { frames = { 1, 2 }, rotate = -40, scale = 1.55, bow_alone },
-      group { frames = 3, scale = 0.15, prop "key-cushion" {}, group { scale = 4.6, prop "key" {} } },
+      group { frames = 3, prop "small-cushion" {}, group { at = { 0, -2 }, scale = 0.72, alpha = 0.45, prop "key" {} } },
     },
     icon(15) { group { at = { -2, 6 }, rotate = -40, scale = 1.8, bit_alone } },
   },
