@@ -1,5 +1,9 @@
 // What the walkthroughs of stage 4 do not meet.
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "support.h"
 
 namespace lockmere {
@@ -52,6 +56,32 @@ TEST(TowerTest, ShakesAreLatchedAndTheButtonsDoAsWell) {
        "tap shaps; expect pl.visible no; tap Adoor20; wait 500; dial PuzzA7.s 7 4 9 3; wait 1300;"
        "tap Lpdoor19; expect level 21"},
   });
+}
+
+/// The colours that the player sees in a rectangle of the screen.
+std::vector<std::uint32_t> coloursSeen(Flight& play, int left, int top, int width, int height) {
+  Canvas canvas(1280, 720);
+  canvas.paint(play.game().director().root());
+  std::vector<std::uint32_t> colours;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) colours.push_back(canvas.colourAt(x, y));
+  }
+  return colours;
+}
+
+TEST(TowerTest, ASolvedBoardOfTheCrossedPairStaysWholeOnceItsTilesGoBack) {
+  Flight play;
+  play("level 4 10; tap puzz1; wait 500; order pp2.s pp1.s; wait 100");
+  // Within the right-hand board, clear of the glow around it.
+  const auto solved = [&] { return coloursSeen(play, 740, 216, 320, 320); };
+  const auto whole = solved();
+  play("wait 1200");
+  const Clip& board = (*play.game().host().bgClip())["panel7_mc.PuzSwapP.pp2"];
+  const auto tiles = board.numbered("s", 1, 9);
+  ASSERT_FALSE(std::ranges::all_of(tiles, [](const Clip* tile) {
+    return tile->frame() == tile->number();
+  })) << "the tiles have not gone back to the shuffle";
+  EXPECT_TRUE(solved() == whole);
 }
 
 TEST(TowerTest, TheSticksCountAsOneItemThatServesOnlyWhenWhole) {

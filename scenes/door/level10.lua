@@ -50,37 +50,35 @@ local function roundel(name, x, number, half)
   }
 end
 
--- Both boards as the room shows them: whole, or as the close-up's boards `pp1` and `pp2` lie, in
--- `board1` and `board2`.
-local function small_boards(as_they_lie)
-  return each({ -1, 1 }, function(side, n)
-    local at, scale = { 68 * side, 0 }, 0.19
-    if not as_they_lie then return tile_picture { at = at, scale = scale, picture = swan } end
-    return clip("board" .. n) { at = at, scale = scale, tile_board { prefix = "s", picture = swan, unmarked = true } }
-  end)
+-- One of the boards: `pp1` and `pp2` in the close-up, their copies `board1` and `board2` on the console.
+-- Solved, it shows frame 2: the whole swan over its tiles, and a seal at `seal`, so that the tiles can go
+-- back to the shuffle beneath once its glow has faded.
+local function board(name, options)
+  return clip(name) {
+    at = options.at,
+    tile_board { scale = options.scale, prefix = "s", picture = swan, unmarked = true },
+    tile_picture { frames = 2, scale = options.scale, picture = swan },
+    prop "solved-seal" { frames = 2, at = options.seal, scale = options.seal_scale },
+  }
 end
 
 local twin_boards = group {
   at = { 254, 476 },
   prop "twin-frame" {},
-  small_boards(false),
-  clip "puzz1" { box = around(250, 130), small_boards(true) },
+  each({ -1, 1 }, function(side, n)
+    return board("board" .. n, { at = { 68 * side, 0 }, scale = 0.19, seal = { 38 * side, -38 }, seal_scale = 0.36 })
+  end),
   prop "crossed-chains" { scale = 0.26 },
+  hit "puzz1" { box = around(250, 130) },
 }
-
--- A board is on frame 2 once it has been solved: a seal tells it from the other, for once its glow has
--- faded its tiles show the shuffle again.
-local function board(side, n)
-  return clip("pp" .. n) {
-    at = { 276 * side, 50 },
-    tile_board { scale = 0.78, prefix = "s", picture = swan, unmarked = true },
-    prop "solved-seal" { frames = 2, at = { 0, -246 } },
-  }
-end
 
 local boards_close_up = door_panel(7) {
   size = { 980, 570 }, tint = "#43356b",
-  clip "PuzSwapP" { each({ -1, 1 }, board) },
+  clip "PuzSwapP" {
+    each({ -1, 1 }, function(side, n)
+      return board("pp" .. n, { at = { 276 * side, 50 }, scale = 0.78, seal = { 0, -246 } })
+    end),
+  },
   tile_picture { at = { 0, -204 }, scale = 0.28, picture = swan },
   prop "crossed-chains" { at = { 0, 70 } },
   each({ -1, 1 }, function(side)
@@ -128,10 +126,11 @@ return tower_room {
 
   panels = { boards_close_up, key_close_up },
   icons = {
-    -- Once the key is joined in its close-up and left there, the icon is the cushion with the key on it.
+    -- Once the key is joined in its close-up and left there, the icon is the cushion, with the key
+    -- lying faint on it: a thing to look into, not the key, which is bright and aslant once taken.
     icon(14) {
       group { frames = { 1, 2 }, rotate = -40, scale = 1.55, bow_alone },
-      group { frames = 3, scale = 0.15, prop "key-cushion" {}, group { scale = 4.6, prop "key" {} } },
+      group { frames = 3, prop "small-cushion" {}, group { at = { 0, -2 }, scale = 0.72, alpha = 0.45, prop "key" {} } },
     },
     icon(15) { group { at = { -2, 6 }, rotate = -40, scale = 1.8, bit_alone } },
   },

@@ -137,7 +137,7 @@ void crossedBoards(Room& room, const DoorPanel& panel, Step solved) {
 
   const auto cross = [&](Clip& board, const Clip& tapped, Name done, const Step& also) {
     auto& tiles = board.attach<TileSwap>(board, "s", Room::tap(), start);
-    tiles.mirrorIn(room.copies(), room["puzz1"][numberedName("board", board.number())]);
+    room.copies().add({board, ""}, {room.clip(), numberedName("board", board.number())});
     const auto fade = [=, &board, &tiles](Room&) {
       board.setGlow(std::nullopt);
       tiles.show(start);
@@ -147,7 +147,7 @@ void crossedBoards(Room& room, const DoorPanel& panel, Step solved) {
       if (!tiles.isSolved()) return;
       tiles.disarm();
       board.setGlow(glowVarh);
-      board.show(2);  // A seal, which tells it from the other once the shuffle is back.
+      board.show(2);  // Whole and sealed, over the tiles that go back to the shuffle.
       inTurn(set(done), after(500ms, fade, after(beat, finish), also))(room);
     });
   };

@@ -22,8 +22,8 @@ void doorLock(Room& room, const DoorPanel& panel, const Lock& lock, Name door, S
 /// `alike` may take each other's places.
 void swapPuzzle(Room& room, const DoorPanel& panel, Name board, Name copy, const Step& solved,
                 std::vector<int> alike = {});
-/// `PuzSwapP`: two such boards, each of which is moved by taps on the other. The room's `puzz1`
-/// shows them.
+/// `PuzSwapP`: two such boards, each of which is moved by taps on the other. The room's `board1`
+/// and `board2` show them, whole once solved.
 void crossedBoards(Room& room, const DoorPanel& panel, Step solved);
 
 /// A row of buttons `puz.s1` onward, in the clip `name`.
