@@ -7,9 +7,10 @@ namespace {
 
 class ItemBarTest : public testing::Test {
  protected:
-  Clip page{sceneOf(R"(return clip { item_bar "bar" {
-      slots = 4, back = "back", next = "next",
-      icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) } })")};
+  Clip page{sceneOf(R"(return clip {
+    item_bar "bar" { slots = 4, back = "back", next = "next",
+      icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) },
+    clip "panel" { clip "bench" { length = 2, item(5) { frames = 2 } } } })")};
   ItemBar bar{page["bar"], {.slots = 4, .slotsPerPage = 2}};
 
   /// What the back and the next arrow show.
@@ -50,7 +51,7 @@ TEST_F(ItemBarTest, OnePassClosesOneGapAndTheGlowFollows) {
 TEST_F(ItemBarTest, AnItemOutInItsCloseUpLeavesItsLikenessOnItsSlotUntilItComesBack) {
   for (const int item : {1, 2, 3}) bar.place(item);
   bar.icon(2)["part"].show(3);
-  bar.lendOut(2);
+  bar.lendOut(2, page["panel"]);
   bar.consume(1);
   const Clip* likeness = page["bar"].find("likeness2");
   ASSERT_NE(likeness, nullptr);
@@ -63,9 +64,38 @@ TEST_F(ItemBarTest, AnItemOutInItsCloseUpLeavesItsLikenessOnItsSlotUntilItComesB
   bar.showAgain(2);
   EXPECT_TRUE(bar.icon(2).isVisible());
   EXPECT_EQ(page["bar"].find("likeness2"), nullptr);
-  bar.lendOut(3);
+  bar.lendOut(3, page["panel"]);
   bar.consume(3);
   EXPECT_EQ(page["bar"].find("likeness3"), nullptr);
+}
+
+TEST_F(ItemBarTest, ALikenessFollowsItsItemAndTheSlotAFinishedThingWouldGoToShowsIt) {
+  bar.place(2);
+  bool isWrapped = true;
+  bar.updatesIcon(2, [&] { bar.icon(2)["part"].show(isWrapped ? 1 : 2); });
+  bar.lendOut(2, page["panel"]);
+  isWrapped = false;
+  bar.showLent();
+  const Clip& likeness = page["bar.likeness2"];
+  EXPECT_EQ(likeness.children().front()->frame(), 2);
+  EXPECT_EQ(page.find("bar.awaited"), nullptr);
+  EXPECT_FALSE(page["bar.awaits"].isVisible());
+
+  page["panel.bench"].show(2);
+  bar.showLent();
+  const Clip& awaited = page["bar.awaited"];
+  EXPECT_TRUE(page["bar.awaits"].isVisible());
+  EXPECT_EQ(awaited.position(), bar.slot(2).position());
+  EXPECT_EQ(page["bar.awaits"].position(), bar.slot(2).position());
+  EXPECT_LT(awaited.pose().alpha, 1);
+  EXPECT_TRUE(page["panel.bench.object5"].glow());
+
+  page["panel.bench.object5"].setVisible(false);
+  bar.place(5);
+  bar.showLent();
+  EXPECT_EQ(page.find("bar.awaited"), nullptr);
+  EXPECT_FALSE(page["bar.awaits"].isVisible());
+  EXPECT_EQ(likeness.position(), bar.slot(1).position());
 }
 
 TEST_F(ItemBarTest, ItsArrowsShowWhetherThereIsAnotherPage) {

@@ -50,8 +50,9 @@ function blocker(name)
 end
 
 -- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
--- of which four are `shown` unless it says more. The icons of all its items rest out of sight. An arrow is
--- gold on its frame `onward`, and dull where it leads `nowhere`.
+-- of which four are `shown` unless it says more. The icons of all its items rest out of sight, and so does the
+-- dashed rim `awaits` that the slot shows where a thing waiting to be taken would go. An arrow is gold on its
+-- frame `onward`, and dull where it leads `nowhere`.
 function item_bar(name)
   return function(options)
     local shown = options.shown or 4
@@ -77,6 +78,7 @@ function item_bar(name)
         each(options.slots, function(k)
           return clip((options.slot or "pos") .. k) { at = { 1208, 360 + pitch * (k - (shown + 1) / 2) }, prop "bar-slot" {} }
         end),
+        clip "awaits" { at = { 1208, -200 }, visible = false, prop "bar-slot-awaits" {} },
         options.icons,
       },
     }

@@ -81,7 +81,7 @@ return room {
   icons = {
     icon(52) { bowl, prop "cat-bowl-milk" { frames = 2 } },
     icon(53) { group { rotate = 14, milk } },
-    icon(54) { bowl_of_milk },
+    icon(54) { group { frames = 1, bowl_of_milk }, group { frames = 2, at = { 0, 10 }, warm_milk } },
     icon(55) { group { rotate = -40, key } },
   },
 

@@ -156,7 +156,7 @@ return room {
     icon(90) { spirit },
     icon(91) { group { rotate = -20, matches } },
     icon(92) { unlit_lamp, group { frames = 3, lit_lamp } },
-    icon(93) { group { at = { -7, 0 }, scale = 0.9, lit_lamp } },
+    icon(93) { group { at = { -4, 4 }, scale = 0.74, lit_lamp } },
     icon(110) { gnome },
     icon(111) { group { rotate = -40, key } },
     icon(112) { group { frames = 1, wax_cake }, group { frames = 2, scale = 0.85, prop "wax-cake-cut" {}, small_card } },

@@ -91,7 +91,7 @@ return device_level {
   clip "balckbg" { prop "darkness" {}, at_roosts "bat-eyes" },
 
   icons = {
-    stored(24) { group { scale = 0.72, unwrapping } },
+    stored(24) { group { scale = 0.56, unwrapping } },
     stored(25) { match },
   },
   close_ups = {

@@ -38,17 +38,21 @@ void DoorPanel::putAway(Room& room, Point parked) const {
 void examinable(Room& room, const ItemPanel& examined) {
   const CloseUpPanel closeUp = room.closeUp(room[panelName(examined.number)], itemPanels);
   const int item = examined.item;
+  const auto showIconFrames = [&room, examined] {
+    for (const auto& [flag, frame] : examined.iconFrames) {
+      if (room.flags()[flag]) room.bar().icon(examined.item).show(frame);
+    }
+  };
+  room.bar().updatesIcon(item, showIconFrames);
   room.onSelecting(item, [=](Room& here) {
     here.bar().deselectStillGlowing();
-    here.bar().lendOut(item);
+    here.bar().lendOut(item, closeUp.panel);
     closeUp.open();
   });
   onClosing(room, examined.number, [=](Room& here) {
     closeUp.close();
     here.bar().deselect();
-    for (const auto& [flag, frame] : examined.iconFrames) {
-      if (here.flags()[flag]) here.bar().icon(item).show(frame);
-    }
+    showIconFrames();
     const bool isSpent = !examined.spentBy.empty() && here.flags()[examined.spentBy];
     isSpent ? here.bar().consume(item) : here.bar().showAgain(item);
   });

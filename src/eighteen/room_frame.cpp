@@ -92,9 +92,9 @@ void RoomFrame::addinv(Clip& object) {
 void RoomFrame::addobj(int item) {
   bar_.select(item);
   const auto examinable = std::ranges::find(examinables_, item, &Examinable::item);
-  if (examinable != examinables_.end() && closeUpOf(*examinable).open({.coversRoom = false})) {
-    bar_.lendOut(item);
-  }
+  if (examinable == examinables_.end()) return;
+  const CloseUpPanel closeUp = closeUpOf(*examinable);
+  if (closeUp.open({.coversRoom = false})) bar_.lendOut(item, closeUp.panel);
 }
 
 void RoomFrame::hitfunction(const Clip& target) {

@@ -28,10 +28,6 @@ void followParts(const Clip& original, const Clip& copy) {
 
 }  // namespace
 
-Copies::Copies(Agenda& agenda) {
-  agenda.afterEvents([this] { show(); });
-}
-
 void Copies::add(Place original, Place copy) {
   copies_.push_back({std::move(original), std::move(copy), true});
 }

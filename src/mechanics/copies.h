@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "clip/clock.h"
+#include "clip/clip.h"
 
 namespace lockmere {
 
 /// The small copies in a room of what its close-ups show: a lock's dials on its door, a board on
-/// the wall, a display on a plate. After every event each copy that is there is brought up to date,
-/// so one that comes later, or comes back new on another frame, shows what its original shows now.
+/// the wall, a display on a plate. Brought up to date after every event, each copy that is there,
+/// even one that comes later or comes back new on another frame, shows what its original shows now.
 class Copies {
  public:
   /// A clip by its path within another, which outlasts the copies. An original's empty path is
@@ -19,7 +19,7 @@ class Copies {
     std::string path;
   };
 
-  explicit Copies(Agenda& agenda);
+  Copies() = default;
   Copies(const Copies&) = delete;
   Copies& operator=(const Copies&) = delete;
 

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <memory>
 #include <ranges>
+#include <string_view>
 
 namespace lockmere {
 namespace {
 
 constexpr Point parkedSlot{0, -2000};
 constexpr std::string_view likenessPrefix = "likeness";
+constexpr std::string_view awaitedName = "awaited";
 constexpr double likenessAlpha = 0.3;
+constexpr double awaitedAlpha = 0.55;
 
 /// A copy of a definition whose clips have no names, so that no path leads into it.
 std::shared_ptr<const ClipDefinition> nameless(const ClipDefinition& definition) {
@@ -36,6 +39,15 @@ void copyState(const Clip& from, Clip& to) {
   }
 }
 
+/// The clips within a close-up, from the back to the front, that are seen and take taps.
+void collectShown(const Clip& within, std::vector<Clip*>& shown) {
+  for (Clip* child : within.children()) {
+    if (!child->isVisible()) continue;
+    if (!child->isInert() && child->pose().alpha > 0) shown.push_back(child);
+    collectShown(*child, shown);
+  }
+}
+
 void point(Clip* arrow, bool leadsOn) {
   if (arrow) arrow->show(leadsOn ? "onward" : "nowhere");
 }
@@ -48,7 +60,9 @@ ItemBar::ItemBar(Clip& bar, Form form) : bar_(bar), form_(std::move(form)) {
   }
   // A bar that outlives a level may still hold the likeness of an item lent out in it.
   for (Clip* child : bar.children()) {
-    if (child->name().starts_with(likenessPrefix)) bar.remove(*child);
+    if (child->name().starts_with(likenessPrefix) || child->name() == awaitedName) {
+      bar.remove(*child);
+    }
   }
 }
 
@@ -91,6 +105,7 @@ void ItemBar::takeAway(int item) {
   if (glowing_ == item) clearGlows();
   hide(item);
   takeBack(item);
+  std::erase_if(lent_, [item](const Lent& lent) { return lent.item == item; });
   std::ranges::find(slots_, item, &InventorySlot::objId)->objId = 0;
 }
 
@@ -111,29 +126,93 @@ void ItemBar::hide(int item) const {
   if (holds(item)) icon(item).setVisible(false);
 }
 
-void ItemBar::lendOut(int item) {
+void ItemBar::lendOut(int item, const Clip& closeUp) {
   if (!holds(item) || likenessOf(item)) return;
-  Clip& lent = icon(item);
-  Clip& likeness = bar_.add(nameless(lent.definition()), numberedName(likenessPrefix, item));
-  copyState(lent, likeness);
-  likeness.pose().alpha *= likenessAlpha;
-  likeness.setVisible(true);
-  likeness.setInert(true);
-  lent.setVisible(false);
+  lent_.push_back({item, &closeUp});
+  likeness(numberedName(likenessPrefix, item), item, likenessAlpha).moveTo(icon(item).position());
+  icon(item).setVisible(false);
 }
 
 void ItemBar::showAgain(int item) {
   if (!holds(item)) return;
   takeBack(item);
+  std::erase_if(lent_, [item](const Lent& lent) { return lent.item == item; });
   icon(item).setVisible(true);
+}
+
+void ItemBar::updatesIcon(int item, std::function<void()> update) {
+  iconUpdates_[item] = std::move(update);
+}
+
+void ItemBar::showLent() {
+  for (const auto& [item, closeUp] : lent_) {
+    if (const auto update = iconUpdates_.find(item); update != iconUpdates_.end()) {
+      update->second();
+    }
+    likeness(numberedName(likenessPrefix, item), item, likenessAlpha);
+  }
+  showAwaited();
 }
 
 Clip* ItemBar::likenessOf(int item) const {
   return bar_.find(numberedName(likenessPrefix, item));
 }
 
+Clip& ItemBar::likeness(std::string name, int item, double alpha) {
+  const Clip& original = icon(item);
+  Clip* copy = bar_.find(name);
+  if (!copy) copy = &bar_.add(nameless(original.definition()), std::move(name));
+  const Point place = copy->position();
+  copyState(original, *copy);
+  copy->moveTo(place);
+  copy->pose().alpha *= alpha;
+  copy->setVisible(true);
+  copy->setInert(true);
+  return *copy;
+}
+
 void ItemBar::takeBack(int item) {
   if (Clip* likeness = likenessOf(item)) bar_.remove(*likeness);
+}
+
+ItemBar::Awaited ItemBar::awaited() const {
+  for (const Lent& lent : lent_) {
+    std::vector<Clip*> shown;
+    collectShown(*lent.closeUp, shown);
+    for (Clip* thing : shown) {
+      const std::string_view name = thing->name();
+      if (!name.starts_with(form_.thingPrefix) || name.size() == form_.thingPrefix.size()) continue;
+      const int item = thing->number();
+      if (item != 0 && !holds(item) && bar_.find(numberedName(form_.iconPrefix, item))) {
+        return {item, thing, lent.item};
+      }
+    }
+  }
+  return {};
+}
+
+void ItemBar::showAwaited() {
+  const auto [item, thing, lentItem] = awaited();
+  // The slot it would go to, or else, on a page that is not shown, the slot of what it came from.
+  const int free = getfreespace();
+  const bool isFreeShown =
+      free > page_ * form_.slotsPerPage && free <= (page_ + 1) * form_.slotsPerPage;
+  const int goesTo = item == 0 ? 0 : isFreeShown ? free : slotOf(lentItem);
+  Clip* rim = bar_.find("awaits");
+  Clip* shown = bar_.find(awaitedName);
+  if (shown && (goesTo == 0 || item != awaited_)) bar_.remove(*shown);
+  awaited_ = goesTo == 0 ? 0 : item;
+  if (goesTo == 0) {
+    if (rim) rim->setVisible(false);
+    return;
+  }
+  thing->setGlow(wideGlow);
+  const Point place = slot(goesTo).position();
+  likeness(std::string(awaitedName), item, awaitedAlpha).moveTo(place);
+  if (rim) {
+    rim->moveTo(place);
+    rim->setVisible(true);
+  }
 }
 
 void ItemBar::select(int item) {

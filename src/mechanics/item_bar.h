@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clip/clip.h"
@@ -14,9 +17,11 @@ namespace lockmere {
 /// Taking away and showing again act only on an item that a slot still holds, so a late timer can
 /// neither free another item's slot nor bring a spent item back.
 ///
-/// While an item is out in its close-up, its slot shows a faint likeness of it, so that the player
-/// sees the item is only being looked at. The bar's page arrows show on their frames "onward" and
-/// "nowhere" whether they lead to another page.
+/// While an item is out in its close-up, its slot shows a faint likeness of it as it is now, so
+/// that the player sees the item is only being looked at. While a thing that the close-up has
+/// finished waits there to be taken, it glows, and the slot it would go to shows its faint likeness
+/// within the bar's dashed rim `awaits`, the sign that a thing goes here. The bar's page arrows
+/// show on their frames "onward" and "nowhere" whether they lead to another page.
 class ItemBar {
  public:
   /// What differs between the bars of the five stages.
@@ -25,6 +30,8 @@ class ItemBar {
     int slots = 8;
     int slotsPerPage = 4;
     std::string iconPrefix = "obj";
+    /// The names of the things that may be taken where they lie, by item.
+    std::string thingPrefix = "object";
     Glow iconGlow = glow;
     Glow slotGlow = glow1;
   };
@@ -56,9 +63,14 @@ class ItemBar {
   /// Hides an item that keeps its slot, while it is at work.
   void hide(int item) const;
   /// Hides an item that keeps its slot while its close-up shows it, and leaves its likeness there.
-  void lendOut(int item);
+  void lendOut(int item, const Clip& closeUp);
   /// Shows a hidden or lent item in its slot again.
   void showAgain(int item);
+  /// Gives what brings an item's icon up to what its close-up shows, when that waits for the close.
+  void updatesIcon(int item, std::function<void()> update);
+  /// After every event: the likenesses follow their items, and the slot where a finished thing
+  /// that waits in a close-up would go shows it.
+  void showLent();
 
   int selected() const { return selected_; }
   /// Selects an item, and gives it and its slot their glows.
@@ -80,17 +92,34 @@ class ItemBar {
     Point home;
     int objId = 0;
   };
+  struct Lent {
+    int item;
+    const Clip* closeUp;
+  };
 
   /// Puts every held icon on its slot, the glows on the selection, and the arrows in line.
   void arrange();
   Clip* likenessOf(int item) const;
+  /// A faint copy of an item's icon as it is now, in its place on the bar but out of reach.
+  Clip& likeness(std::string name, int item, double alpha);
   void takeBack(int item);
+  /// A thing that waits to be taken in a close-up: its item, its clip, and the item lent out.
+  struct Awaited {
+    int item = 0;
+    Clip* thing = nullptr;
+    int lent = 0;
+  };
+  Awaited awaited() const;
+  void showAwaited();
 
   Clip& bar_;
   Form form_;
   std::vector<InventorySlot> slots_;
+  std::vector<Lent> lent_;
+  std::map<int, std::function<void()>> iconUpdates_;
   int selected_ = 0;
   int glowing_ = 0;
+  int awaited_ = 0;  ///< Whose likeness the slot of a waiting thing shows.
   int page_ = 0;
   Clip* backArrow_ = nullptr;
   Clip* nextArrow_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clip/clock.h"
 #include "mechanics/copies.h"
 #include "mechanics/cues.h"
 
@@ -23,9 +24,14 @@ class Level {
   using Step = steps::Step<Self>;
   using Cue = steps::Cue<Self>;
 
-  /// The page is the game page around the room, and the agenda is the room's.
-  Level(Clip& clip, const Clip& page, Agenda& agenda)
-      : clip_(clip), page_(page), agenda_(agenda), copies_(agenda) {}
+  /// The page is the game page around the room, and the agenda is the room's. After every event
+  /// the small copies follow what they copy, and the bar what is out in its close-ups.
+  Level(Clip& clip, const Clip& page, Agenda& agenda) : clip_(clip), page_(page), agenda_(agenda) {
+    agenda.afterEvents([this] {
+      copies_.show();
+      self().bar().showLent();
+    });
+  }
 
   Clip& clip() const { return clip_; }
   Agenda& agenda() const { return agenda_; }

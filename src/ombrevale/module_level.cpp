@@ -37,9 +37,9 @@ ModuleLevel::ModuleLevel(Lockmere& game, Clip& room, std::unique_ptr<Module> mod
       agenda_(game.host().agenda()),
       module_(std::move(module)),
       finish_(std::move(finish)),
-      bar_(room["inventory"], {.slots = 6, .slotsPerPage = 6}),
-      copies_(agenda_) {
+      bar_(room["inventory"], {.slots = 6, .slotsPerPage = 6}) {
   game.host().useBar(bar_);
+  agenda_.afterEvents([this] { copies_.show(); });
 }
 
 void ModuleLevel::define(const char* table, const char* name, auto function) {

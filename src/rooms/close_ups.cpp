@@ -57,6 +57,10 @@ const std::vector<Step>& iconStates() {
   return table;
 }
 
+void showIconStates(Room& room) {
+  for (const Step& state : iconStates()) state(room);
+}
+
 }  // namespace
 
 CloseUpPanel closeUp(Room& room, Clip& panel) {
@@ -80,8 +84,9 @@ void opensPanel(Room& room, Clip& hotspot, const PuzzlePanel& panel) {
 void examineIfPossible(Room& room, int item) {
   const int number = closeUpOf(item);
   if (number == 0) return;
-  const bool hasOpened = closeUp(room, room[numberedName("panel", number)]).open();
-  if (hasOpened) room.bar().lendOut(item);
+  Clip& panel = room[numberedName("panel", number)];
+  const bool hasOpened = closeUp(room, panel).open();
+  if (hasOpened) room.bar().lendOut(item, panel);
   if (hasOpened || !isLateItem(item)) room.bar().clearGlows();
   // Looking at either of these two notes is finding the room's clue.
   if (hasOpened && item == 11) room.flags().set("t1");
@@ -90,14 +95,15 @@ void examineIfPossible(Room& room, int item) {
 
 void examinable(Room& room, int item, Step updateIcon) {
   const int number = closeUpOf(item);
-  const Step afterClosing =
-      isLateItem(item) ? Step(giveBack) : inTurn(showAgain(item), std::move(updateIcon));
+  if (isLateItem(item)) updateIcon = showIconStates;
+  room.bar().updatesIcon(item, [&room, updateIcon] { updateIcon(room); });
+  const Step afterClosing = isLateItem(item) ? Step(giveBack) : inTurn(showAgain(item), updateIcon);
   wireCloseFunc(room, room[numberedName("panel", number)], number, Pointer::press, afterClosing);
 }
 
 void giveBack(Room& room) {
   for (const int item : panelArray) room.bar().showAgain(item);
-  for (const Step& state : iconStates()) state(room);
+  showIconStates(room);
 }
 
 }  // namespace lockmere::rooms

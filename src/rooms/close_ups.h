@@ -27,8 +27,9 @@ void opensPanel(Room& room, Clip& hotspot, const PuzzlePanel& panel);
 /// Opens the close-up of an item that has just been selected, if it has one and no other is open.
 void examineIfPossible(Room& room, int item);
 
-/// Wires the close button of an item's close-up. In rooms 1 to 25, `updateIcon` then brings the
-/// item's picture in the bar into line with what was done to it.
+/// Wires the close button of an item's close-up. In rooms 1 to 25, `updateIcon` brings the item's
+/// picture in the bar into line with what was done to it: on closing, and for its faint likeness
+/// while the close-up is open.
 void examinable(Room& room, int item, Step updateIcon = inTurn());
 
 /// Returns the examined items of rooms 26 to 45 to the bar, each as the flags describe it.

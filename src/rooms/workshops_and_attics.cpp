@@ -109,7 +109,8 @@ void levels35(Room& room) {
 
   const auto offerWarmBowl = [](Room& here, Clip& oven) {
     here.onFirstTap(oven["milkBowl2"], "milkBowl2Func",
-                    inTurn(set("d70"), hide("oven.milkBowl2"), showAgain(54), dFunc15));
+                    inTurn(set("d70"), hide("oven.milkBowl2"), show("inv_box.obj54", 2),
+                           showAgain(54), dFunc15));
   };
   room.onFirstTap(room["oven"], "openMicrowaveOven", show("oven", 2));
   room.script("oven", {{2, targets("ovenHit")}, {3, waits(900ms, 4)}, {4, offerWarmBowl}});

@@ -9,7 +9,8 @@ StorageDevice::StorageDevice(const Clip& home, Flags& flags, Agenda& agenda, Sli
       flags_(flags),
       agenda_(agenda),
       closeUps_(closeUps),
-      bar_(home["storagedevice"], {.slots = 10, .slotsPerPage = 5, .iconPrefix = "stobj"}) {
+      bar_(home["storagedevice"],
+           {.slots = 10, .slotsPerPage = 5, .iconPrefix = "stobj", .thingPrefix = "thing"}) {
   home["prev_inv"].pose().alpha = home["next_inv"].pose().alpha = 0.58;
   bar_.pointArrows(home["prev_inv"], home["next_inv"]);
   for (Clip* icon : bar_.icons()) {
@@ -44,8 +45,10 @@ void StorageDevice::selectfun(int item) {
   flags_.setCount("num", item);
   bar_.select(item);
   const auto examinable = std::ranges::find(examinables_, item, &Examinable::item);
-  if (examinable == examinables_.end() || !closeUpOf(*examinable).open()) return;
-  bar_.lendOut(item);
+  if (examinable == examinables_.end()) return;
+  const CloseUpPanel closeUp = closeUpOf(*examinable);
+  if (!closeUp.open()) return;
+  bar_.lendOut(item, closeUp.panel);
   bar_.deselectStillGlowing();
 }
 
