@@ -18,19 +18,26 @@ local frieze = group {
 }
 
 -- From the planet the constellation runs round clockwise, as the disc's settings do.
-local sky = { { 592, 232 }, { 500, 204 }, { 404, 232 }, { 394, 146 }, { 470, 96 }, { 548, 52 }, { 630, 92 }, { 716, 58 } }
+local sky = { { 656, 240 }, { 500, 204 }, { 404, 232 }, { 394, 146 }, { 470, 96 }, { 548, 52 }, { 630, 92 }, { 716, 58 } }
 
--- A small head on the line's first stretch, pointing the way that it is read.
-local function heading(from, to)
+-- An arrowhead of `size` halfway along a stretch, pointing the way that it is read.
+local function heading(from, to, size)
   local x, y = (from[1] + to[1]) / 2, (from[2] + to[2]) / 2
   local degrees = math.deg(math.atan(to[2] - from[2], to[1] - from[1]))
-  return draw(fmt('<path d="M11 0L-7-9v18z" fill="#dcecff" transform="translate(%g %g) rotate(%g)"/>', x, y, degrees))
+  return draw(fmt('<path d="M%g 0L%g %gv%gz" fill="#eef6ff" stroke="#eef6ff" stroke-width="3" stroke-linejoin="round" '
+    .. 'transform="translate(%g %g) rotate(%g)"/>', size * 0.55, -size * 0.45, -size * 0.5, size, x, y, degrees))
 end
 
+-- The line leaves the planet from a bright ring round it, solid and with a large head on its first stretch, and
+-- every later stretch carries a smaller head, so that the way it runs shows wherever it is looked at.
 local constellation = {
   draw(fmt('<path d="M%s" fill="none" stroke="#bcd8ff" stroke-opacity=".7" stroke-width="3" stroke-dasharray="7 6"/>',
     joined(sky, function(at) return fmt("%d %d ", at[1], at[2]) end))),
-  heading(sky[1], sky[2]),
+  draw(fmt('<circle cx="%d" cy="%d" r="42" fill="none" stroke="#eef6ff" stroke-width="4"/>'
+    .. '<path d="M%d %dL%d %d" stroke="#eef6ff" stroke-width="6" stroke-linecap="round"/>',
+    sky[1][1], sky[1][2], sky[1][1] - 42, sky[1][2] - 7, sky[2][1] + 16, sky[2][2] + 5)),
+  heading(sky[1], sky[2], 40),
+  each(#sky - 2, function(k) return heading(sky[k + 1], sky[k + 2], 22) end),
   clue(inner, 0.85, function(k) return sky[k] end),
 }
 
@@ -40,10 +47,11 @@ local function round_by(ring, step)
   return { ring.radius * math.sin(angle), -ring.radius * math.cos(angle) }
 end
 
--- The disc, with `cell(ring, k)` in each of the rings' seven settings.
-local function disc(cell)
+-- The disc, with `cell(ring, k)` in each of the rings' seven settings, and `hub` over its middle.
+local function disc(cell, hub)
   return {
     prop "star-disc" {},
+    hub or {},
     each({ outer, inner }, function(ring, n)
       return clip("ring" .. n) {
         answer = ring.answer,
@@ -57,6 +65,9 @@ end
 local function turning_cell(ring, k)
   return stepper("c" .. k) { box = around(76, 76), faces = each(ring.signs, function(sign) return prop(sign) {} end) }
 end
+
+-- The lamps of the hub light when both rings are right, as the door's bolt swings back.
+local lit_hub = clip "hub" { prop "disc-hub-lit" { frames = 2 } }
 
 local small_disc = group { scale = 0.168, disc(function(ring) return prop(ring.signs[1]) {} end) }
 
@@ -85,5 +96,5 @@ return room {
   item(38) { at = { 560, 461 }, box = around(96, 96), small_disc, prop "glint" { at = { 36, -28 } } },
 
   icons = { icon(38) { small_disc } },
-  close_ups = { close_up "panel12" { close = "close12", size = { 680, 580 }, clip "puz3" { disc(turning_cell) } } },
+  close_ups = { close_up "panel12" { close = "close12", size = { 680, 580 }, clip "puz3" { disc(turning_cell, lit_hub) } } },
 }

@@ -100,17 +100,28 @@ local function wheel(n)
   }
 end
 
--- A pair's bolt, and the lamps that burn behind its wheels while it is drawn.
+-- A pair's bolt. While one wheel of the pair waits for its partner (frame 1 of `pair`), the bolt stirs and the
+-- wheels' lamps are half lit in the pair's metal; once the pair is found (frame 2) the bolt is drawn right back
+-- and the lamps burn green.
 local function bolt(wire, n)
+  local at = { 78, 36 * n - 142 }
+  local function lamps(picture, frame)
+    return each({ wire.left, wire.right }, function(lit)
+      return prop(picture) { frames = frame, at = wheel_place(lit), tint = wire.metal }
+    end)
+  end
   return clip("wood" .. n) {
-    group {
-      at = { 78, 36 * n - 142 },
-      prop "bolt-bed" {},
-      prop "bolt" { frames = 1 },
-      prop "bolt" { frames = 2, at = { -44, 0 } },
-      prop "bolt-straps" {},
+    group { at = at, prop "bolt-bed" {}, prop "bolt" { frames = 1 } },
+    clip "pair" {
+      frames = 2,
+      group { at = at,
+        prop "bed-light-waiting" { frames = 1, tint = wire.metal }, prop "bolt" { frames = 1, at = { -18, 0 } },
+        prop "bed-light-drawn" { frames = 2 }, prop "bolt" { frames = 2, at = { -44, 0 } },
+      },
+      lamps("wheel-lamp-waiting", 1),
+      lamps("wheel-lamp", 2),
     },
-    each({ wire.left, wire.right }, function(lit) return prop "wheel-lamp" { frames = 2, at = wheel_place(lit) } end),
+    prop "bolt-straps" { at = at },
   }
 end
 

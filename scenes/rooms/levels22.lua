@@ -72,6 +72,8 @@ return room {
             prop "sign-next" { at = { step == 1 and -268 or -250, -40 }, rotate = 180, scale = 1.4, tint = ink.gold },
           }
         end),
+        -- Once the paper is out, the emptied torch fades back, spent.
+        clip "spent" { frames = 4, prop "spent-veil" { frames = 2, at = { 60, 20 } } },
         item(17) { frames = 4, at = { -216, -40 }, box = around(200, 170), group { rotate = -10, scale = 2.1, folded_paper }, glints { scale = 1.6, { 70, -66 }, { -80, 40 } } },
       },
     },

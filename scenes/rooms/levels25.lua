@@ -34,8 +34,9 @@ local function portcullis(lift)
   return draw(fmt('<g clip-path="url(#gateway)"><use href="#portcullis" y="%g"/></g>', -lift), { crop = gateway })
 end
 
--- The grip comes a little lower with every pull, from shoulder height down to the coil.
-local function grip_at(pulled) return { 230, 350 + 140 * pulled / pulls } end
+-- The grip stays at hand, where it is pulled; the gate and the bucket show how far the pulls have gone.
+local grip_at = { 230, 410 }
+local lift = 6 -- how far a pull raises the gate, to the top mark of its gauge on the last
 
 -- Everything that the rope moves, after so many pulls.
 local function hauled(frame)
@@ -44,8 +45,8 @@ local function hauled(frame)
     frames = frame,
     prop "windlass-wheel" { at = { 300, 230 }, rotate = -17 * pulled },
     clip { mask = { 440, 250, 160, 232 }, prop "stone-bucket" { at = { 520, 316 + 7 * pulled } } },
-    group { at = threshold, portcullis(4 * pulled) },
-    pulled < pulls and group { at = grip_at(pulled), prop "grip-beckons" {}, prop "grip" {} } or prop "grip" { at = grip_at(pulled) },
+    group { at = threshold, portcullis(lift * pulled), prop "gate-peg" { at = { 97, -6 - lift * pulled } } },
+    pulled < pulls and group { at = grip_at, prop "grip-beckons" {}, prop "grip" {} } or prop "grip" { at = grip_at },
   }
 end
 
@@ -66,7 +67,7 @@ return room {
   prop "ivy" { at = { 770, -50 }, scale = { -0.8, 0.8 } },
   prop "ivy" { at = { 1110, -20 }, scale = { -1, 1.1 } },
   each({ { 80, 574 }, { 770, 528 }, { 1110, 584 } }, function(at) return prop "moss-bank" { at = at } end),
-  group { at = threshold, door_casing(gate), prop "dark-stairs" {} },
+  group { at = threshold, door_casing(gate), prop "dark-stairs" {}, prop "gate-gauge" {} },
   prop "gate-tackle" {},
   prop "well" { at = { 520, 610 } },
   clip "rope" { prop "hauling-rope" { at = { 230, 230 } }, coil, each(pulls + 1, hauled), each(4, grip_area) },

@@ -20,9 +20,12 @@ local function loose(wire, n)
   return { prop "bare-end" { at = { column(n) + 6, 6 } }, strand(wire, fmt("M%g -62c-22 30 10 36 6 66", column(n))) }
 end
 
-local function fixed(wire, n)
-  return strand(wire, fmt("M%g -62C%g 10 %g -6 %g 62", column(n), column(n), column(wire.to), column(wire.to)))
+-- The way a wire runs once fixed, from the top of its column to the foot of column `to`.
+local function fixed_path(wire, n)
+  return fmt("M%g -62C%g 10 %g -6 %g 62", column(n), column(n), column(wire.to), column(wire.to))
 end
+
+local function fixed(wire, n) return strand(wire, fixed_path(wire, n)) end
 
 local terminals = each(6, function(n) return prop "terminal" { at = grid(n, 3, 2, 76, 132) } end)
 
@@ -59,10 +62,16 @@ local junction_box = clip "colorBox" {
   },
 }
 
--- The holder shows the plan once it has been unfolded, and the sign lights when the wires are fixed.
+-- The place of the unfolded plan, drawn as the outline of its sheet with the three wires crossing on it.
+local plan_outline = draw(fmt([[<g fill="none" stroke="#eaf4ff" stroke-opacity=".7">
+  <rect x="-160" y="-105" width="320" height="210" rx="12" stroke-width="13" stroke-dasharray="26 20"/>
+  <g transform="translate(-50 0) scale(.9)" stroke-width="18" stroke-linecap="round">%s</g></g>]],
+  joined(wires, function(wire, n) return fmt('<path d="%s"/>', fixed_path(wire, n)) end)), { scale = 0.16 })
+
+-- The holder waits for the unfolded plan and then shows it, and the sign lights when the wires are fixed.
 local reading_strip = group {
   at = { box_at[1], box_at[2] - 133 },
-  stepper "planHolder" { at = { -74, 0 }, prop "plan-holder" {}, faces = { {}, group { scale = 0.16, open_plan } } },
+  stepper "planHolder" { at = { -74, 0 }, prop "plan-holder" {}, faces = { plan_outline, group { scale = 0.16, open_plan } } },
   prop "plan-clips" { at = { -74, 0 } },
   prop "sign-next" { at = { -26, 0 }, scale = 0.5, tint = ink.gold },
   group { at = { 14, 0 }, rotate = -20, scale = 0.5, pliers },
@@ -111,7 +120,10 @@ return room {
   prop "mouse" { at = { 240, 680 }, tint = "#a9a0b0" },
 
   icons = {
-    icon(45) { group { frames = 1, folded_plan }, group { frames = 2, scale = 0.26, open_plan } },
+    icon(45) {
+      group { frames = 1, at = { -12, 6 }, scale = 0.85, folded_plan, prop "unfold-arrow-bold" {} },
+      group { frames = 2, scale = 0.26, open_plan },
+    },
     icon(46) { group { rotate = -40, pliers } },
     icon(47) { group { rotate = -45, scale = 1.1, screwdriver } },
   },

@@ -36,9 +36,12 @@ class WheelDoor {
   void turn(Clip& wheel) {
     wheel.playFrom(2);
     const int pair = pairOf(wheel);
-    if (first_ && first_ != &wheel && pairOf(*first_) == pair) room_.flags().set(foundFlag(pair));
+    const bool found = first_ && first_ != &wheel && pairOf(*first_) == pair;
+    if (found) room_.flags().set(foundFlag(pair));
     first_ = first_ ? nullptr : &wheel;
-    door_[numberedName("wood", pair)].show(2);
+    Clip& wood = door_[numberedName("wood", pair)];
+    wood.show(2);
+    if (found) wood["pair"].show(2);  // drawn right back, where a half-turned pair only stirs it
     if (room_.flags().all({"t11..13"}) && room_.flags().once("ee1")) {
       waits(1500ms, 2, saveProgress)(room_, door_);
     }

@@ -24,7 +24,8 @@ struct FollowUp {
   Step then;
 };
 
-/// An emptied container leaves the bar, and an item that two places show vanishes from both.
+/// An emptied container leaves the bar (the torch fading in its close-up), and an item that two
+/// places show vanishes from both.
 const std::vector<FollowUp>& followUps() {
   static const std::vector<FollowUp> table{
       {is("n43"), "n44", inTurn(hide("clockStickBox.object98"), hide("clockStickPanel.object98"))},
@@ -45,7 +46,7 @@ const std::vector<FollowUp>& followUps() {
       {is("n19", "n20"), "d61", consume(95)},
       {is("n8", "n9"), "e8", consume(8)},
       {is("n1"), "e1", consume(10)},
-      {is("n2"), "e2", consume(16)},
+      {is("n2"), "e2", inTurn(consume(16), show("panel4.torch.spent", 2))},
       {is("n3"), "e3", consume(27)},
       {is("n4"), "e4", consume(28)},
       {is("n5"), "e5", consume(30)},

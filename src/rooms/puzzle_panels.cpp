@@ -41,6 +41,7 @@ void rings(Room& room) {
       room.flags().set(isRight);
       if (!room.flags().all({"t9", "t10"})) return;
       puzzle.setGlow(wideGlow);
+      puzzle["hub"].show(2);  // its lamps light, as the door's bolt does
       room.bar().takeAway(38);
       after(500ms, doorSave, dFunc3)(room);
     });
