@@ -114,12 +114,17 @@ void ItemBar::hide(int item) const {
 void ItemBar::lendOut(int item) {
   if (!holds(item) || likenessOf(item)) return;
   Clip& lent = icon(item);
-  Clip& likeness = bar_.add(nameless(lent.definition()), numberedName(likenessPrefix, item));
-  copyState(lent, likeness);
-  likeness.pose().alpha *= likenessAlpha;
-  likeness.setVisible(true);
-  likeness.setInert(true);
+  bar_.add(nameless(lent.definition()), numberedName(likenessPrefix, item)).setInert(true);
+  retouchLikeness(item);
   lent.setVisible(false);
+}
+
+void ItemBar::retouchLikeness(int item) const {
+  Clip* likeness = likenessOf(item);
+  if (!likeness) return;
+  copyState(icon(item), *likeness);
+  likeness->pose().alpha *= likenessAlpha;
+  likeness->setVisible(true);
 }
 
 void ItemBar::showAgain(int item) {

@@ -59,6 +59,8 @@ class ItemBar {
   void lendOut(int item);
   /// Shows a hidden or lent item in its slot again.
   void showAgain(int item);
+  /// Has the likeness of a lent item show what its icon shows now.
+  void retouchLikeness(int item) const;
 
   int selected() const { return selected_; }
   /// Selects an item, and gives it and its slot their glows.

@@ -59,9 +59,13 @@ inline auto opensExit() {
   return inTurn(useUp, show("fdoor", 2));
 }
 
-/// A step: a stored item's picture goes to a frame.
+/// A step: a stored item's picture goes to a frame, and so does its likeness while its close-up
+/// shows it.
 inline auto picture(int item, int frame) {
-  return [=](DeviceLevel& level) { level.bar().icon(item)[numberedName("obj", item)].show(frame); };
+  return [=](DeviceLevel& level) {
+    level.bar().icon(item)[numberedName("obj", item)].show(frame);
+    level.bar().retouchLikeness(item);
+  };
 }
 
 /// Has an item's picture follow a clip on each of the given frames.
