@@ -61,6 +61,14 @@ TEST_F(ItemBarTest, AnItemOutInItsCloseUpLeavesItsLikenessOnItsSlotUntilItComesB
   EXPECT_EQ(likeness->position(), bar.slot(1).position());
   EXPECT_EQ(likeness->children().front()->frame(), 3);
 
+  // What happens to the item in its close-up shows on its likeness too, no fainter.
+  const double faint = likeness->pose().alpha;
+  bar.icon(2)["part"].show(2);
+  bar.showLent();
+  EXPECT_EQ(likeness->children().front()->frame(), 2);
+  EXPECT_EQ(likeness->pose().alpha, faint);
+  EXPECT_FALSE(bar.icon(2).isVisible());
+
   bar.showAgain(2);
   EXPECT_TRUE(bar.icon(2).isVisible());
   EXPECT_EQ(page["bar"].find("likeness2"), nullptr);

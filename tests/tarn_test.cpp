@@ -42,6 +42,14 @@ TEST(TarnTest, TheBirdHideShowsWhatItsTilesWaitFor) {
   });
 }
 
+TEST(TarnTest, ThePieOnItsSlotLosesTheSlicesThatAreServedInItsCloseUp) {
+  Flight play;
+  play.followUntil("3-15", "turn");
+  play("tap panel4.hit1; tap panel4.hit1");
+  const Clip& likeness = play.game()["storagedevice.likeness12"];
+  EXPECT_EQ(likeness.children().front()->frame(), 3);
+}
+
 TEST(TarnTest, LeavingAsTheExitIsTakenBuildsNoLevelElsewhere) {
   Flight play;
   play.followUntil("3-13", "tap fhit");

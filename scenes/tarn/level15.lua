@@ -1,57 +1,74 @@
--- The orchard. The key of its gate was baked into the apple pie, and turns up in the last slice, out of
--- which its bow sticks from the first. A server lies in the slice that is eaten next.
+-- The orchard. The key of its gate was baked into the apple pie, under the crust of the slice that is served
+-- last, and its bow sticks up out of that slice from the first. The server lies in the slice that goes next;
+-- each tap lifts that slice onto the side plate, where the served slices fill up what the dish loses.
 
-local slices, radius = 6, 186
-local bitten, eaten = 7, 8 -- the pie's last two frames
+local slices, radius = 7, 186
+local freed = slices + 1 -- the frame on which the last slice is served and the key lies free in the dish
+local span = 2 * math.pi / slices
+local first_cut = math.pi / 2 - span / 2 -- the slice served first is the one at the front
 
--- The outline of what is left once `gone` slices have been eaten, clockwise from the front.
-local function remains(gone)
-  local function rim(cut)
-    local angle = 2 * math.pi * (cut + 1) / slices
-    return fmt("%.1f %.1f", radius * math.cos(angle), radius * math.sin(angle))
-  end
-  local arcs = joined(slices - gone, function(n) return fmt("A%g %g 0 0 1 %s", radius, radius, rim(gone + n)) end)
-  return fmt("M0 0L%s%sz", rim(gone), arcs)
+-- The point of the rim at a cut, counted clockwise from the first.
+local function rim(cut)
+  local angle = first_cut + span * cut
+  return fmt("%.1f %.1f", radius * math.cos(angle), radius * math.sin(angle))
 end
 
--- The bow of the key, as it stands up out of the crust.
-local bow = { draw [[<ellipse cx="2" rx="5" ry="15" fill="#5d2f12" fill-opacity=".5"/>]], prop "key" { crop = { -44, -18, 46, 36 } } }
+-- The outline of slices `after` + 1 to `upto`, in one piece.
+local function wedge(after, upto)
+  local arcs = joined(upto - after, function(n) return fmt("A%g %g 0 0 1 %s", radius, radius, rim(after + n)) end)
+  return fmt("M0 0L%s%sz", rim(after), arcs)
+end
 
-local bitten_slice = "M186 0A186 186 0 0 1 93 161L56 97a26 26 0 0 0 22-36a26 26 0 0 0 18-34a22 22 0 0 0 14-27z"
+local function middle_of(slice) return first_cut + span * (slice - 0.5) end
 
-local function pastry(outline)
+-- Slices `after` + 1 to `upto` as they stand, with the cuts between them.
+local function pastry(after, upto)
+  local outline = wedge(after, upto)
+  local cuts = joined(upto - after - 1, function(n) return fmt("M0 0L%s", rim(after + n)) end)
   return draw(fmt([[<clipPath id="left"><path d="%s"/></clipPath><path d="%s" fill="#b9772f"/>
     <path transform="translate(0 -8)" d="%s" fill="#e6c25f"/><path transform="translate(0 -16)" d="%s" fill="#e6c25f"/>
-    <g transform="translate(0 -26)"><use href="#pie-crust" clip-path="url(#left)"/></g>]], outline, outline, outline, outline))
+    <g transform="translate(0 -26)"><use href="#pie-crust" clip-path="url(#left)"/>
+    <path d="%s" fill="none" stroke="#6b3420" stroke-width="4"/></g>]], outline, outline, outline, outline, cuts))
 end
 
--- The server lies in the slice that goes next, clockwise from the front. In the key's slice, the last, it keeps
--- clear of the bow, and once that slice is bitten, further out, clear of the key.
-local function server(frame)
-  local slice = math.min(frame, slices)
-  local angle, out = 360 / slices * (slice + 0.5), 0
-  if frame == bitten then
-    angle, out = 42, 50
-  elseif slice == slices then
-    angle = 48
-  end
-  return group { at = { 0, -26 }, rotate = angle, prop "pie-server" { at = { out, 0 }, scale = 0.85 } }
+-- The bow of the key, as it stands up out of the crust of the last slice, to one side of where the server will lie.
+local bow_angle = middle_of(slices) - span / 4
+local bow = group {
+  at = { 132 * math.cos(bow_angle), 132 * math.sin(bow_angle) - 30 }, scale = { 1, 1 / 0.68 },
+  group {
+    rotate = 90, scale = 1.5,
+    draw [[<ellipse cx="2" rx="5" ry="15" fill="#5d2f12" fill-opacity=".5"/>]], prop "key" { crop = { -44, -18, 46, 36 } },
+  },
+}
+
+-- The server, blade to the middle of a slice and handle on the rim of the dish.
+local function server(slice)
+  return group { at = { 0, -26 }, rotate = math.deg(middle_of(slice)), prop "pie-server" { at = { -22, 0 }, scale = 0.7 } }
 end
 
--- The pie in its dish, seen from the side of the table. The bow of the key sticks up out of the slice that is
--- eaten last.
+-- The pie in its dish, seen from the side of the table, once `frame` - 1 slices have been served.
 local function pie(frame)
+  local served = frame - 1
   return group {
     frames = frame, scale = { 1, 0.68 },
     prop "pie-dish" {},
-    frame == bitten and prop "key" { at = { 70, 30 }, rotate = 28, scale = 1.6 } or {},
-    frame < eaten and pastry(frame == bitten and bitten_slice or remains(frame - 1)) or {},
-    frame < bitten and group { at = { 100, 40 }, scale = { 1, 1 / 0.68 }, group { rotate = 90, scale = 1.5, bow } } or {},
-    frame < eaten and server(frame) or {},
+    served < slices and { pastry(served, slices), bow, server(frame) } or {},
   }
 end
 
-local pies = each(eaten, pie)
+-- The side plate, with the slices served so far each where it was in the dish, a little apart.
+local function side_plate(frame)
+  return group {
+    frames = frame, scale = { 1, 0.68 },
+    prop "side-plate" {},
+    each(frame - 1, function(slice)
+      local out = middle_of(slice)
+      return group { at = { 10 * math.cos(out), 10 * math.sin(out) }, pastry(slice - 1, slice) }
+    end),
+  }
+end
+
+local pies = each(freed, pie)
 
 local gate = key_gate {
   at = { 590, 440 }, box = { -116, -200, 232, 200 }, leaf = "orchard-gate", hinge = -116, open = -0.3,
@@ -99,9 +116,13 @@ return device_level {
       prop "pie-cloth" {},
       clip "content" {
         scale = 1.15,
-        pies,
-        hit "hit1" { frames = { 1, eaten - 1 }, box = around(420, 300) },
-        door_key { frames = eaten, at = { 10, 6 }, scale = 1.6, rotate = 14 },
+        group { at = { -100, -42 }, scale = 0.6, pies },
+        group { at = { 114, 54 }, scale = 0.6, each(freed, side_plate) },
+        hit "hit1" { frames = { 1, slices }, box = around(260, 190, -100, -38) },
+        thing(1) {
+          frames = freed, at = { -80, -34 }, box = around(120, 96),
+          prop "key" { rotate = 14, scale = 1.1 }, glints { scale = 0.8, { -26, -14 }, { 30, 10 } },
+        },
       },
     },
   },

@@ -59,7 +59,7 @@ inline auto opensExit() {
   return inTurn(useUp, show("fdoor", 2));
 }
 
-/// A step: a stored item's picture goes to a frame.
+/// A step: a stored item's picture goes to a frame (its likeness follows after the event).
 inline auto picture(int item, int frame) {
   return [=](DeviceLevel& level) { level.bar().icon(item)[numberedName("obj", item)].show(frame); };
 }
