@@ -1,6 +1,7 @@
 -- The servants' passage. Three wires run over the ceiling, each from a bell on the left to a bell on the
 -- right, and each pair of bells is cast in its wire's metal and bound with it. The wheels of the door bear
--- the same marks as the bells, and are turned in the pairs that a wire joins.
+-- the same marks as the bells, and are turned in the pairs that a wire joins: each wheel is rimmed with its
+-- wire, and so is the bolt that the pair draws.
 
 -- The marks of the wheels, row by row.
 local marks = {
@@ -88,15 +89,27 @@ local function wheel_place(n)
   return { x, y - 234 }
 end
 
--- A wheel spins once round, from frame 2 to its last. Only then does it uncover the lamp behind it.
+-- The wire of a wheel, as a rim round it; and the same wire along a bolt, that the two wheels draw.
+local rim_path = "M-36 0a36 36 0 1 0 72 0a36 36 0 1 0-72 0"
+local bolt_path = "M-14 0H80"
+local function rim(pair) return cord(wires[pair], pair, rim_path, 5) end
+local function bolt_band(pair) return cord(wires[pair], pair, bolt_path, 4) end
+
+local function marked_bolt(pair, options)
+  return group(merged({ prop "bolt" {}, draw(bolt_band(pair)) }, options))
+end
+
+-- A wheel spins once round, from frame 2 to its last. Only then does it uncover the lamp behind it. Its rim stays
+-- still, so that its wire can always be read.
 local function wheel(n)
   local steps = 18
   return stepper("whe" .. n) {
     at = wheel_place(n), box = around(78, 84),
     prop "wheel-well" { frames = { 1, steps } },
     faces = each(steps + 1, function(frame)
-      return group { rotate = (frame - 1) * 360 / steps, prop "hand-wheel" {}, mark(n, { scale = 0.6 }) }
+      return group { rotate = (frame - 1) * 360 / steps, scale = 0.84, prop "hand-wheel" {}, mark(n, { scale = 0.72 }) }
     end),
+    draw(rim(pair_of_wheel[n])),
   }
 end
 
@@ -111,12 +124,12 @@ local function bolt(wire, n)
     end)
   end
   return clip("wood" .. n) {
-    group { at = at, prop "bolt-bed" {}, prop "bolt" { frames = 1 } },
+    group { at = at, prop "bolt-bed" {}, marked_bolt(n, { frames = 1 }) },
     clip "pair" {
       frames = 2,
       group { at = at,
-        prop "bed-light-waiting" { frames = 1, tint = wire.metal }, prop "bolt" { frames = 1, at = { -18, 0 } },
-        prop "bed-light-drawn" { frames = 2 }, prop "bolt" { frames = 2, at = { -44, 0 } },
+        prop "bed-light-waiting" { frames = 1, tint = wire.metal }, marked_bolt(n, { frames = 1, at = { -18, 0 } }),
+        prop "bed-light-drawn" { frames = 2 }, marked_bolt(n, { frames = 2, at = { -44, 0 } }),
       },
       lamps("wheel-lamp-waiting", 1),
       lamps("wheel-lamp", 2),
@@ -133,10 +146,12 @@ local lock = {
 }
 
 local swung_wheels = joined(marks, function(sign, n)
-  return fmt([[<g transform="translate(%s)"><use href="#wheel-lamp"/><use href="#hand-wheel"/>
-    <use href="#shape-%s" transform="scale(.6)" color="%s"/></g>]], point(wheel_place(n)), sign.shape, sign.tint)
+  return fmt([[<g transform="translate(%s)"><use href="#wheel-lamp"/><use href="#hand-wheel" transform="scale(.84)"/>
+    <use href="#shape-%s" transform="scale(.6)" color="%s"/>%s</g>]], point(wheel_place(n)), sign.shape, sign.tint,
+    rim(pair_of_wheel[n]))
 end)
-local swung_lock = on_open_leaf(284, '<use href="#door-boards"/><use href="#drawn-bolts"/>' .. swung_wheels)
+local swung_bands = joined(wires, function(_, n) return fmt('<g transform="translate(34 %g)">%s</g>', 36 * n - 142, bolt_band(n)) end)
+local swung_lock = on_open_leaf(284, '<use href="#door-boards"/><use href="#drawn-bolts"/>' .. swung_bands .. swung_wheels)
 
 return room {
   backdrop {

@@ -6,13 +6,14 @@ local folded_paper = prop "paper-folded" {}
 local whole_torch = { prop "torch" {}, prop "torch-cap" { at = { -36, 0 } } }
 
 -- The torch in four states: whole, without its cap, without its battery, and with the paper drawn out.
+local uncapped_torch = { prop "torch" {}, prop "torch-cap" { at = { 26, 33 }, rotate = -90 } }
+local drawn_battery = prop "battery" { at = { -10, 31 }, scale = 0.5, tint = "#3f9a6c" }
 local torch = {
   prop "battery" { frames = 2, at = { -30, 0 }, scale = 0.5, tint = "#3f9a6c" },
   prop "paper-corner" { frames = 3, at = { -32, 0 } },
   group { frames = 1, whole_torch },
-  prop "torch" { frames = { 2, 4 } },
-  prop "torch-cap" { frames = { 2, 4 }, at = { 26, 33 }, rotate = -90 },
-  prop "battery" { frames = { 3, 4 }, at = { -10, 31 }, scale = 0.5, tint = "#3f9a6c" },
+  group { frames = { 2, 4 }, uncapped_torch },
+  group { frames = { 3, 4 }, drawn_battery },
 }
 
 local function clock(hour, place)
@@ -63,7 +64,7 @@ return room {
     close_up "panel4" {
       close = "close4",
       clip "torch" {
-        group { at = { 70, -40 }, scale = 5.4, torch },
+        group { frames = { 1, 3 }, at = { 70, -40 }, scale = 5.4, torch },
         -- First the cap is unscrewed, then the battery and the paper slide out.
         each(3, function(step)
           return clip("tou" .. step) {
@@ -72,8 +73,12 @@ return room {
             prop "sign-next" { at = { step == 1 and -268 or -250, -40 }, rotate = 180, scale = 1.4, tint = ink.gold },
           }
         end),
-        -- Once the paper is out, the emptied torch fades back, spent.
-        clip "spent" { frames = 4, prop "spent-veil" { frames = 2, at = { 60, 20 } } },
+        -- Once the paper is out, the torch is put back together, battery and cap, and its lens lights: it is done.
+        clip "spent" {
+          frames = 4,
+          group { frames = 1, at = { 70, -40 }, scale = 5.4, uncapped_torch, drawn_battery },
+          group { frames = 2, halo { at = { 270, -40 }, radius = 110 }, group { at = { 70, -40 }, scale = 5.4, whole_torch } },
+        },
         item(17) { frames = 4, at = { -216, -40 }, box = around(200, 170), group { rotate = -10, scale = 2.1, folded_paper }, glints { scale = 1.6, { 70, -66 }, { -80, 40 } } },
       },
     },

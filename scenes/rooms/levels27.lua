@@ -27,6 +27,24 @@ end
 
 local function fixed(wire, n) return strand(wire, fixed_path(wire, n)) end
 
+-- A tag threaded on each wire under its upper terminal: blank until the plan has been read, and then showing the
+-- three lower terminals with the one that the wire belongs on filled in the wire's colours.
+local function tag(wire, n, read)
+  local nuts = joined({ 1, 2, 3 }, function(k)
+    return k == wire.to
+      and fmt('<circle cx="%g" cy="3" r="7" fill="%s"/><circle cx="%g" cy="3" r="6" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="%s"/>',
+        13 * k - 26, wire.ground, 13 * k - 26, wire.tint, wire.dashes)
+      or fmt('<circle cx="%g" cy="3" r="3.5" fill="#8a7a5a"/>', 13 * k - 26)
+  end)
+  return draw(fmt([[<g transform="translate(%g -36)"><rect x="-20" y="-11" width="44" height="28" rx="5" fill="#120c26" fill-opacity=".35"/>
+    <rect x="-22" y="-14" width="44" height="28" rx="5" fill="#f6efe0"/><circle cy="-8" r="3" fill="#6b4318"/>%s</g>]],
+    column(n) - 2, read and nuts or ""))
+end
+
+local wire_tags = clip "wireTags" { each(wires, function(wire, n)
+  return { group { frames = 1, tag(wire, n, false) }, group { frames = 2, tag(wire, n, true) } }
+end) }
+
 local terminals = each(6, function(n) return prop "terminal" { at = grid(n, 3, 2, 76, 132) } end)
 
 local function screw(n)
@@ -48,7 +66,6 @@ local box_at = { 984, 270 }
 local junction_box = clip "colorBox" {
   at = box_at,
   prop "junction-box" {},
-  group { frames = { 1, 5 }, prop "junction-lid" {}, each(4, screw) },
   group {
     frames = 6,
     terminals,
@@ -60,6 +77,9 @@ local junction_box = clip "colorBox" {
       }
     end),
   },
+  -- The tags wait under the lid, so that they can be read as soon as it is off.
+  wire_tags,
+  group { frames = { 1, 5 }, prop "junction-lid" {}, each(4, screw) },
 }
 
 -- The place of the unfolded plan, drawn as the outline of its sheet with the three wires crossing on it.

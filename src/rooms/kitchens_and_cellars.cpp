@@ -218,9 +218,11 @@ void levels27(Room& room) {
   room.setUp(offers("object45"));
   room.cupboard("cupboard27", "openCupboard27", "object46");
   room.cupboard("screwDraw", "openScrewDraw", "object47");
-  // The box's strip shows the plan in its holder once it has been read.
+  // Once the plan has been read, the box's strip shows it in its holder, and the wires' tags name
+  // their terminals.
   room.onTap(room["panel45.object45"], "openObject45",
-             inTurn(set("d1"), show("panel45.object45", 2), show("planHolder", 2)));
+             inTurn(set("d1"), show("panel45.object45", 2), show("planHolder", 2),
+                    show("colorBox.wireTags", 2)));
   examinable(room, 45);
   room.script("colorBox", {{1, targets("screwHit1", "screwHit2", "screwHit3", "screwHit4")},
                            {6, targets("redWire", "greenWire", "yellowWire")}});
