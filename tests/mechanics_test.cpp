@@ -17,6 +17,17 @@ class ItemBarTest : public testing::Test {
   std::pair<std::string_view, std::string_view> arrows() const {
     return {page["back"].label(), page["next"].label()};
   }
+
+  /// The names of what the bar shows on a slot, besides the slot.
+  std::vector<std::string> shownOn(int number) const {
+    std::vector<std::string> names;
+    const Clip& slot = bar.slot(number);
+    for (const Clip* child : page["bar"].children()) {
+      const bool isOnSlot = child != &slot && child->position() == slot.position();
+      if (isOnSlot && child->isVisible()) names.emplace_back(child->name());
+    }
+    return names;
+  }
 };
 
 TEST_F(ItemBarTest, NeverHoldsAnItemTwiceOrMoreThanItsSlots) {
@@ -77,7 +88,7 @@ TEST_F(ItemBarTest, AnItemOutInItsCloseUpLeavesItsLikenessOnItsSlotUntilItComesB
   EXPECT_EQ(page["bar"].find("likeness3"), nullptr);
 }
 
-TEST_F(ItemBarTest, ALikenessFollowsItsItemAndTheSlotAFinishedThingWouldGoToShowsIt) {
+TEST_F(ItemBarTest, ALikenessFollowsItsItemAndTheSlotAFinishedThingWouldGoToShowsOnlyARim) {
   bar.place(2);
   bool isWrapped = true;
   bar.updatesIcon(2, [&] { bar.icon(2)["part"].show(isWrapped ? 1 : 2); });
@@ -86,24 +97,26 @@ TEST_F(ItemBarTest, ALikenessFollowsItsItemAndTheSlotAFinishedThingWouldGoToShow
   bar.showLent();
   const Clip& likeness = page["bar.likeness2"];
   EXPECT_EQ(likeness.children().front()->frame(), 2);
-  EXPECT_EQ(page.find("bar.awaited"), nullptr);
-  EXPECT_FALSE(page["bar.awaits"].isVisible());
+  EXPECT_TRUE(shownOn(2).empty());
 
   page["panel.bench"].show(2);
   bar.showLent();
-  const Clip& awaited = page["bar.awaited"];
-  EXPECT_TRUE(page["bar.awaits"].isVisible());
-  EXPECT_EQ(awaited.position(), bar.slot(2).position());
-  EXPECT_EQ(page["bar.awaits"].position(), bar.slot(2).position());
-  EXPECT_LT(awaited.pose().alpha, 1);
+  EXPECT_EQ(shownOn(2), std::vector<std::string>{"awaits"}) << "nothing that looks taken";
   EXPECT_TRUE(page["panel.bench.object5"].glow());
 
   page["panel.bench.object5"].setVisible(false);
   bar.place(5);
   bar.showLent();
-  EXPECT_EQ(page.find("bar.awaited"), nullptr);
   EXPECT_FALSE(page["bar.awaits"].isVisible());
   EXPECT_EQ(likeness.position(), bar.slot(1).position());
+}
+
+TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness) {
+  for (const int item : {1, 2, 3}) bar.place(item);
+  bar.lendOut(2, page["panel"]);
+  page["panel.bench"].show(2);
+  bar.showLent();
+  EXPECT_EQ(shownOn(2), std::vector<std::string>{"awaits"});
 }
 
 TEST_F(ItemBarTest, ItsArrowsShowWhetherThereIsAnotherPage) {

@@ -1,5 +1,5 @@
--- The grotto behind the waterfall, dark until its hearth is lit. The chest holds matches, kept dry in an
--- oilskin. The fire burns through the rope that holds up an urn, and the key is among its shards.
+-- The grotto behind the waterfall, dark until its hearth is lit. The chest holds a box with a single
+-- match in it, kept dry in an oilskin. The fire burns through the rope that holds up an urn, and the key is among its shards.
 
 local match, parcel = prop "burning-match" {}, prop "parcel" {}
 local tied_parcel = { parcel, prop "string-tied" {} }
@@ -9,14 +9,20 @@ local function at_roosts(name)
   return each(roosts, function(at) return prop(name) { at = at } end)
 end
 
--- The parcel on its five frames: tied, untied, unwrapped, its matchbox open, and a match struck.
+-- The parcel on its five frames: tied, untied, unwrapped, its matchbox open on its one match, and
+-- that match struck, which leaves the box empty.
 local unwrapping = {
   group { frames = 1, tied_parcel },
   group { frames = 2, parcel },
   prop "string-loose" { frames = { 2, 5 } },
   prop "oilskin" { frames = { 3, 5 } },
   prop "match-sleeve" { frames = 3 },
-  group { frames = { 4, 5 }, prop "match-tray" { at = { 20, 0 } }, prop "match-sleeve" { at = { -20, 0 } } },
+  group {
+    frames = { 4, 5 },
+    prop "match-tray" { at = { 20, 0 } },
+    prop "tray-match" { frames = 4, at = { 20, 0 } },
+    prop "match-sleeve" { at = { -20, 0 } },
+  },
 }
 
 local chest = clip "holder" {

@@ -10,6 +10,8 @@ inline constexpr Glow glow{.blur = 5, .strength = 4, .quality = 4};
 inline constexpr Glow glow1{.blur = 7, .strength = 5, .quality = 5};
 /// On a solved puzzle inside a panel.
 inline constexpr Glow wideGlow{.blur = 10, .strength = 4, .quality = 4};
+/// On a finished thing that waits in its close-up to be taken: the brightest there.
+inline constexpr Glow awaitedGlow{.blur = 12, .strength = 5, .quality = 4};
 /// On whatever is marked in the tower.
 inline constexpr Glow glowVarh{.blur = 7, .strength = 7, .quality = 7};
 

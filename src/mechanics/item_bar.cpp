@@ -10,9 +10,7 @@ namespace {
 
 constexpr Point parkedSlot{0, -2000};
 constexpr std::string_view likenessPrefix = "likeness";
-constexpr std::string_view awaitedName = "awaited";
 constexpr double likenessAlpha = 0.3;
-constexpr double awaitedAlpha = 0.55;
 
 /// A copy of a definition whose clips have no names, so that no path leads into it.
 std::shared_ptr<const ClipDefinition> nameless(const ClipDefinition& definition) {
@@ -60,9 +58,7 @@ ItemBar::ItemBar(Clip& bar, Form form) : bar_(bar), form_(std::move(form)) {
   }
   // A bar that outlives a level may still hold the likeness of an item lent out in it.
   for (Clip* child : bar.children()) {
-    if (child->name().starts_with(likenessPrefix) || child->name() == awaitedName) {
-      bar.remove(*child);
-    }
+    if (child->name().starts_with(likenessPrefix)) bar.remove(*child);
   }
 }
 
@@ -129,7 +125,7 @@ void ItemBar::hide(int item) const {
 void ItemBar::lendOut(int item, const Clip& closeUp) {
   if (!holds(item) || likenessOf(item)) return;
   lent_.push_back({item, &closeUp});
-  likeness(numberedName(likenessPrefix, item), item, likenessAlpha).moveTo(icon(item).position());
+  likeness(item).moveTo(icon(item).position());
   icon(item).setVisible(false);
 }
 
@@ -149,7 +145,7 @@ void ItemBar::showLent() {
     if (const auto update = iconUpdates_.find(item); update != iconUpdates_.end()) {
       update->second();
     }
-    likeness(numberedName(likenessPrefix, item), item, likenessAlpha);
+    likeness(item);
   }
   showAwaited();
 }
@@ -158,14 +154,14 @@ Clip* ItemBar::likenessOf(int item) const {
   return bar_.find(numberedName(likenessPrefix, item));
 }
 
-Clip& ItemBar::likeness(std::string name, int item, double alpha) {
+Clip& ItemBar::likeness(int item) {
   const Clip& original = icon(item);
-  Clip* copy = bar_.find(name);
-  if (!copy) copy = &bar_.add(nameless(original.definition()), std::move(name));
+  Clip* copy = likenessOf(item);
+  if (!copy) copy = &bar_.add(nameless(original.definition()), numberedName(likenessPrefix, item));
   const Point place = copy->position();
   copyState(original, *copy);
   copy->moveTo(place);
-  copy->pose().alpha *= alpha;
+  copy->pose().alpha *= likenessAlpha;
   copy->setVisible(true);
   copy->setInert(true);
   return *copy;
@@ -199,18 +195,17 @@ void ItemBar::showAwaited() {
       free > page_ * form_.slotsPerPage && free <= (page_ + 1) * form_.slotsPerPage;
   const int goesTo = item == 0 ? 0 : isFreeShown ? free : slotOf(lentItem);
   Clip* rim = bar_.find("awaits");
-  Clip* shown = bar_.find(awaitedName);
-  if (shown && (goesTo == 0 || item != awaited_)) bar_.remove(*shown);
-  awaited_ = goesTo == 0 ? 0 : item;
   if (goesTo == 0) {
     if (rim) rim->setVisible(false);
     return;
   }
-  thing->setGlow(wideGlow);
-  const Point place = slot(goesTo).position();
-  likeness(std::string(awaitedName), item, awaitedAlpha).moveTo(place);
+  thing->setGlow(awaitedGlow);
+  // Only the rim: a likeness in the slot would look as if the thing were taken already.
+  if (Clip* lent = likenessOf(lentItem); lent && goesTo == slotOf(lentItem)) {
+    lent->setVisible(false);
+  }
   if (rim) {
-    rim->moveTo(place);
+    rim->moveTo(slot(goesTo).position());
     rim->setVisible(true);
   }
 }

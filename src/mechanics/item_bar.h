@@ -19,9 +19,9 @@ namespace lockmere {
 ///
 /// While an item is out in its close-up, its slot shows a faint likeness of it as it is now, so
 /// that the player sees the item is only being looked at. While a thing that the close-up has
-/// finished waits there to be taken, it glows, and the slot it would go to shows its faint likeness
-/// within the bar's dashed rim `awaits`, the sign that a thing goes here. The bar's page arrows
-/// show on their frames "onward" and "nowhere" whether they lead to another page.
+/// finished waits there to be taken, it glows, and the empty slot it would go to shows the bar's
+/// dashed rim `awaits`, the sign that a thing goes here. The bar's page arrows show on their frames
+/// "onward" and "nowhere" whether they lead to another page.
 class ItemBar {
  public:
   /// What differs between the bars of the five stages.
@@ -68,8 +68,8 @@ class ItemBar {
   void showAgain(int item);
   /// Gives what brings an item's icon up to what its close-up shows, when that waits for the close.
   void updatesIcon(int item, std::function<void()> update);
-  /// After every event: the likenesses follow their items, and the slot where a finished thing
-  /// that waits in a close-up would go shows it.
+  /// After every event: the likenesses follow their items, and the empty slot where a finished
+  /// thing that waits in a close-up would go shows the dashed rim.
   void showLent();
 
   int selected() const { return selected_; }
@@ -100,8 +100,8 @@ class ItemBar {
   /// Puts every held icon on its slot, the glows on the selection, and the arrows in line.
   void arrange();
   Clip* likenessOf(int item) const;
-  /// A faint copy of an item's icon as it is now, in its place on the bar but out of reach.
-  Clip& likeness(std::string name, int item, double alpha);
+  /// The faint copy of a lent item's icon as it is now, in its place on the bar but out of reach.
+  Clip& likeness(int item);
   void takeBack(int item);
   /// A thing that waits to be taken in a close-up: its item, its clip, and the item lent out.
   struct Awaited {
@@ -119,7 +119,6 @@ class ItemBar {
   std::map<int, std::function<void()>> iconUpdates_;
   int selected_ = 0;
   int glowing_ = 0;
-  int awaited_ = 0;  ///< Whose likeness the slot of a waiting thing shows.
   int page_ = 0;
   Clip* backArrow_ = nullptr;
   Clip* nextArrow_ = nullptr;
