@@ -1,7 +1,7 @@
--- The servants' passage. Three wires run over the ceiling, each from a bell on the left to a bell on the
--- right, and each pair of bells is cast in its wire's metal and bound with it. The wheels of the door bear
--- the same marks as the bells, and are turned in the pairs that a wire joins: each wheel is rimmed with its
--- wire, and so is the bolt that the pair draws.
+-- The servants' passage. Three wires run over the ceiling, each from a bell on the bell-board high on the left
+-- wall to a bell on the right one, and each pair of bells is cast in its wire's metal and bound with it. The
+-- wheels of the door bear the same marks as the bells, and are turned in the pairs that a wire joins: each wheel
+-- is rimmed with its wire, and so is the bolt that the pair draws.
 
 -- The marks of the wheels, row by row.
 local marks = {
@@ -39,15 +39,15 @@ local function joinery(side)
   local panels = joined({ 1.05, 1.3, 1.62, 2.02, 2.52 }, function(k) return wall_patch(side, 368, 460, k, k * 1.18) end)
   return draw(fmt([[<path d="%s" fill="%s" fill-opacity=".3" stroke="%s" stroke-opacity=".12" stroke-width="2"/>
     <path d="%s" fill="#55301f" stroke="#8a5634" stroke-width="4"/>]],
-    panels, ink.shade, ink.light, wall_patch(side, 166, 196, 1.2, 2.95)))
+    panels, ink.shade, ink.light, wall_patch(side, 112, 172, 1.2, 2.95)))
 end
 
 local function mark(wheel, options)
   return prop("shape-" .. marks[wheel].shape)(merged({ tint = marks[wheel].tint }, options))
 end
 
-local function bell_place(side, lane) return on_wall(side, 180, nearness[lane]) end
-local function pulley_place(side, lane) return on_wall(side, 112, nearness[lane]) end
+local function bell_place(side, lane) return on_wall(side, 118, nearness[lane]) end
+local function pulley_place(side, lane) return on_wall(side, 104, nearness[lane]) end
 
 -- The dark cord of a wire and its metal twist over it, along `path`.
 local function cord(wire, n, path, width)
@@ -59,9 +59,9 @@ end
 -- A bell of a wire's metal, bound round its waist with the same wire.
 local function bell(side, lane, wire, n, wheel)
   return {
-    prop "pulley" { at = pulley_place(side, lane), scale = 0.4 * nearness[lane] },
+    prop "pulley" { at = pulley_place(side, lane), scale = 0.3 * nearness[lane] },
     group {
-      at = bell_place(side, lane), scale = 0.2 + 0.38 * nearness[lane],
+      at = bell_place(side, lane), scale = 0.26 * nearness[lane],
       prop "sprung-bell" { tint = wire.bell },
       draw(cord(wire, n, "M-25 64q25 10 50 0", 7)),
       mark(wheel, { at = { 0, 146 }, scale = 0.8 }),
@@ -100,29 +100,38 @@ local function marked_bolt(pair, options)
 end
 
 -- A wheel spins once round, from frame 2 to its last. Only then does it uncover the lamp behind it. Its rim stays
--- still, so that its wire can always be read.
+-- still, so that its wire can always be read. While it waits for its partner, a light over it (frame 2 of
+-- `waiting`) fills its upper half with its wire's metal.
 local function wheel(n)
-  local steps = 18
-  return stepper("whe" .. n) {
-    at = wheel_place(n), box = around(78, 84),
-    prop "wheel-well" { frames = { 1, steps } },
-    faces = each(steps + 1, function(frame)
-      return group { rotate = (frame - 1) * 360 / steps, scale = 0.84, prop "hand-wheel" {}, mark(n, { scale = 0.72 }) }
-    end),
-    draw(rim(pair_of_wheel[n])),
+  local steps, face_scale, mark_scale = 18, 0.84, 0.72
+  return {
+    stepper("whe" .. n) {
+      at = wheel_place(n), box = around(78, 84),
+      prop "wheel-well" { frames = { 1, steps } },
+      faces = each(steps + 1, function(frame)
+        return group {
+          rotate = (frame - 1) * 360 / steps, scale = face_scale, prop "hand-wheel" {}, mark(n, { scale = mark_scale }),
+        }
+      end),
+      draw(rim(pair_of_wheel[n])),
+    },
+    clip("waiting" .. n) {
+      at = wheel_place(n),
+      group {
+        frames = 2,
+        prop "wheel-lamp-waiting" { tint = wires[pair_of_wheel[n]].metal }, mark(n, { scale = face_scale * mark_scale }),
+      },
+    },
   }
 end
 
--- A pair's bolt. While one wheel of the pair waits for its partner (frame 1 of `pair`), the bolt stirs and the
--- wheels' lamps are half lit in the pair's metal; once the pair is found (frame 2) the bolt is drawn right back
--- and the lamps burn green.
+-- A pair's bolt. A turn of one of its wheels only stirs it (frame 1 of `pair`); once the pair is found (frame 2)
+-- the bolt is drawn right back and the wheels' lamps burn green.
 local function bolt(wire, n)
   local at = { 78, 36 * n - 142 }
-  local function lamps(picture, frame)
-    return each({ wire.left, wire.right }, function(lit)
-      return prop(picture) { frames = frame, at = wheel_place(lit), tint = wire.metal }
-    end)
-  end
+  local lamps = each({ wire.left, wire.right }, function(lit)
+    return prop "wheel-lamp" { frames = 2, at = wheel_place(lit) }
+  end)
   return clip("wood" .. n) {
     group { at = at, prop "bolt-bed" {}, marked_bolt(n, { frames = 1 }) },
     clip "pair" {
@@ -131,8 +140,7 @@ local function bolt(wire, n)
         prop "bed-light-waiting" { frames = 1, tint = wire.metal }, marked_bolt(n, { frames = 1, at = { -18, 0 } }),
         prop "bed-light-drawn" { frames = 2 }, marked_bolt(n, { frames = 2, at = { -44, 0 } }),
       },
-      lamps("wheel-lamp-waiting", 1),
-      lamps("wheel-lamp", 2),
+      lamps,
     },
     prop "bolt-straps" { at = at },
   }

@@ -27,18 +27,30 @@ end
 
 local function fixed(wire, n) return strand(wire, fixed_path(wire, n)) end
 
--- A tag threaded on each wire under its upper terminal: blank until the plan has been read, and then showing the
--- three lower terminals with the one that the wire belongs on filled in the wire's colours.
+-- The place of the unfolded plan, drawn as the outline of its sheet with the three wires crossing on it, in `ink`
+-- and `weight` of stroke. The strip's holder shows it, and so does each tag until the plan has been read.
+local function plan_outline(ink, weight)
+  return fmt([[<g fill="none" stroke="%s" stroke-opacity=".7">
+    <rect x="-160" y="-105" width="320" height="210" rx="12" stroke-width="%g" stroke-dasharray="%g %g"/>
+    <g transform="translate(-50 0) scale(.9)" stroke-width="%g" stroke-linecap="round">%s</g></g>]],
+    ink, 13 * weight, 26 * weight, 20 * weight, 18 * weight,
+    joined(wires, function(wire, n) return fmt('<path d="%s"/>', fixed_path(wire, n)) end))
+end
+
+-- A tag threaded on each wire under its upper terminal. Until the plan has been read it shows the plan's outline,
+-- as the holder in the strip does, for the plan fills it in; then the three lower terminals, with the one that the
+-- wire belongs on filled in the wire's colours.
 local function tag(wire, n, read)
   local nuts = joined({ 1, 2, 3 }, function(k)
     return k == wire.to
-      and fmt('<circle cx="%g" cy="3" r="7" fill="%s"/><circle cx="%g" cy="3" r="6" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="%s"/>',
+      and fmt('<circle cx="%g" cy="5" r="7" fill="%s"/><circle cx="%g" cy="5" r="6" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="%s"/>',
         13 * k - 26, wire.ground, 13 * k - 26, wire.tint, wire.dashes)
-      or fmt('<circle cx="%g" cy="3" r="3.5" fill="#8a7a5a"/>', 13 * k - 26)
+      or fmt('<circle cx="%g" cy="5" r="3.5" fill="#8a7a5a"/>', 13 * k - 26)
   end)
-  return draw(fmt([[<g transform="translate(%g -36)"><rect x="-20" y="-11" width="44" height="28" rx="5" fill="#120c26" fill-opacity=".35"/>
-    <rect x="-22" y="-14" width="44" height="28" rx="5" fill="#f6efe0"/><circle cy="-8" r="3" fill="#6b4318"/>%s</g>]],
-    column(n) - 2, read and nuts or ""))
+  local blank = fmt('<g transform="translate(0 5) scale(.1)">%s</g>', plan_outline("#6b4318", 1.6))
+  return draw(fmt([[<g transform="translate(%g -36)"><rect x="-22" y="-11" width="48" height="32" rx="5" fill="#120c26" fill-opacity=".35"/>
+    <rect x="-24" y="-14" width="48" height="32" rx="5" fill="#f6efe0"/><circle cy="-9" r="3" fill="#6b4318"/>%s</g>]],
+    column(n) - 2, read and nuts or blank))
 end
 
 local wire_tags = clip "wireTags" { each(wires, function(wire, n)
@@ -82,16 +94,11 @@ local junction_box = clip "colorBox" {
   group { frames = { 1, 5 }, prop "junction-lid" {}, each(4, screw) },
 }
 
--- The place of the unfolded plan, drawn as the outline of its sheet with the three wires crossing on it.
-local plan_outline = draw(fmt([[<g fill="none" stroke="#eaf4ff" stroke-opacity=".7">
-  <rect x="-160" y="-105" width="320" height="210" rx="12" stroke-width="13" stroke-dasharray="26 20"/>
-  <g transform="translate(-50 0) scale(.9)" stroke-width="18" stroke-linecap="round">%s</g></g>]],
-  joined(wires, function(wire, n) return fmt('<path d="%s"/>', fixed_path(wire, n)) end)), { scale = 0.16 })
 
 -- The holder waits for the unfolded plan and then shows it, and the sign lights when the wires are fixed.
 local reading_strip = group {
   at = { box_at[1], box_at[2] - 133 },
-  stepper "planHolder" { at = { -74, 0 }, prop "plan-holder" {}, faces = { plan_outline, group { scale = 0.16, open_plan } } },
+  stepper "planHolder" { at = { -74, 0 }, prop "plan-holder" {}, faces = { draw(plan_outline("#eaf4ff", 1), { scale = 0.16 }), group { scale = 0.16, open_plan } } },
   prop "plan-clips" { at = { -74, 0 } },
   prop "sign-next" { at = { -26, 0 }, scale = 0.5, tint = ink.gold },
   group { at = { 14, 0 }, rotate = -20, scale = 0.5, pliers },

@@ -38,6 +38,9 @@ class WheelDoor {
     const int pair = pairOf(wheel);
     const bool found = first_ && first_ != &wheel && pairOf(*first_) == pair;
     if (found) room_.flags().set(foundFlag(pair));
+    // The first wheel of a pair stays half lit until another wheel is turned, right or wrong.
+    const Clip& lit = first_ ? *first_ : wheel;
+    door_[numberedName("waiting", lit.number())].show(first_ ? 1 : 2);
     first_ = first_ ? nullptr : &wheel;
     Clip& wood = door_[numberedName("wood", pair)];
     wood.show(2);
