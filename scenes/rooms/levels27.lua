@@ -48,7 +48,7 @@ local function tag(wire, n, read)
       or fmt('<circle cx="%g" cy="5" r="3.5" fill="#8a7a5a"/>', 13 * k - 26)
   end)
   local blank = fmt('<g transform="translate(0 5) scale(.1)">%s</g>', plan_outline("#6b4318", 1.6))
-  return draw(fmt([[<g transform="translate(%g -36)"><rect x="-22" y="-11" width="48" height="32" rx="5" fill="#120c26" fill-opacity=".35"/>
+  return draw(fmt([[<g transform="translate(%g -30) scale(1.4)"><rect x="-22" y="-11" width="48" height="32" rx="5" fill="#120c26" fill-opacity=".35"/>
     <rect x="-24" y="-14" width="48" height="32" rx="5" fill="#f6efe0"/><circle cy="-9" r="3" fill="#6b4318"/>%s</g>]],
     column(n) - 2, read and nuts or blank))
 end
