@@ -10,7 +10,7 @@ class ItemBarTest : public testing::Test {
   Clip page{sceneOf(R"(return clip {
     item_bar "bar" { slots = 4, back = "back", next = "next",
       icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) },
-    clip "panel" { clip "bench" { length = 2, item(5) { frames = 2 } } } })")};
+    clip "panel" { clip "bench" { length = 2, item(5) { frames = 2 } }, clip "close9" {} } })")};
   ItemBar bar{page["bar"], {.slots = 4, .slotsPerPage = 2}};
 
   /// What the back and the next arrow show.
@@ -117,6 +117,27 @@ TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness
   page["panel.bench"].show(2);
   bar.showLent();
   EXPECT_EQ(shownOn(2), std::vector<std::string>{"awaits"});
+}
+
+TEST_F(ItemBarTest, ACloseUpWhoseItemHasLeftTheBarGlowsOnItsCloseButtonUntilItCloses) {
+  ItemBar rooms{page["bar"], {.slots = 4, .slotsPerPage = 2, .doneClosePrefix = "close"}};
+  Clip& close = page["panel.close9"];
+  for (const int item : {1, 2}) rooms.place(item);
+  rooms.lendOut(1, page["panel"]);
+  rooms.showAgain(1);
+  rooms.takeAway(1);
+  rooms.lendOut(2, page["panel"]);
+  rooms.showLent();
+  EXPECT_FALSE(close.glow()) << "an item back in the bar before it left says nothing";
+
+  rooms.consume(2);
+  rooms.showLent();
+  EXPECT_EQ(close.glow(), glow);
+  EXPECT_FALSE(page["panel.bench"].glow());
+
+  page["panel"].setInert(true);
+  rooms.showLent();
+  EXPECT_FALSE(close.glow());
 }
 
 TEST_F(ItemBarTest, ItsArrowsShowWhetherThereIsAnotherPage) {

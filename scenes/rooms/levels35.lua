@@ -2,7 +2,8 @@
 -- Milk from the fridge, in a bowl from the cupboard, heated in the microwave, lures it off.
 
 local milk, bowl, key = prop "milk-bottle" {}, prop "cat-bowl" {}, prop "key" {}
-local bowl_of_milk = { bowl, prop "cat-bowl-milk" {} }
+-- Filled to the brim, so that in the bar it is plainly not the empty bowl.
+local bowl_of_milk = { bowl, prop "cat-bowl-brim" {} }
 local warm_milk = { bowl_of_milk, prop "steam" { at = { 0, -18 } } }
 
 local fridge = clip "fridge" {

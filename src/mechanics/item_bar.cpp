@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <string_view>
 
@@ -101,6 +102,9 @@ void ItemBar::takeAway(int item) {
   if (glowing_ == item) clearGlows();
   hide(item);
   takeBack(item);
+  for (const Lent& lent : lent_) {
+    if (lent.item == item && !form_.doneClosePrefix.empty()) done_.push_back(lent.closeUp);
+  }
   std::erase_if(lent_, [item](const Lent& lent) { return lent.item == item; });
   std::ranges::find(slots_, item, &InventorySlot::objId)->objId = 0;
 }
@@ -122,7 +126,7 @@ void ItemBar::hide(int item) const {
   if (holds(item)) icon(item).setVisible(false);
 }
 
-void ItemBar::lendOut(int item, const Clip& closeUp) {
+void ItemBar::lendOut(int item, Clip& closeUp) {
   if (!holds(item) || likenessOf(item)) return;
   lent_.push_back({item, &closeUp});
   likeness(item).moveTo(icon(item).position());
@@ -148,6 +152,7 @@ void ItemBar::showLent() {
     likeness(item);
   }
   showAwaited();
+  showDone();
 }
 
 Clip* ItemBar::likenessOf(int item) const {
@@ -208,6 +213,19 @@ void ItemBar::showAwaited() {
     rim->moveTo(slot(goesTo).position());
     rim->setVisible(true);
   }
+}
+
+void ItemBar::showDone() {
+  std::erase_if(done_, [this](Clip* closeUp) {
+    const bool isClosed = closeUp->isInert();
+    for (Clip* child : closeUp->children()) {
+      const std::string_view name = child->name();
+      if (name.starts_with(form_.doneClosePrefix) && child->number() != 0) {
+        child->setGlow(isClosed ? std::nullopt : std::optional(glow));
+      }
+    }
+    return isClosed;
+  });
 }
 
 void ItemBar::select(int item) {

@@ -20,8 +20,9 @@ namespace lockmere {
 /// While an item is out in its close-up, its slot shows a faint likeness of it as it is now, so
 /// that the player sees the item is only being looked at. While a thing that the close-up has
 /// finished waits there to be taken, it glows, and the empty slot it would go to shows the bar's
-/// dashed rim `awaits`, the sign that a thing goes here. The bar's page arrows show on their frames
-/// "onward" and "nowhere" whether they lead to another page.
+/// dashed rim `awaits`, the sign that a thing goes here. Where the form names them, a close-up
+/// whose item has left the bar while it is open glows on its close button until it closes. The
+/// bar's page arrows show on their frames "onward" and "nowhere" whether they lead to another page.
 class ItemBar {
  public:
   /// What differs between the bars of the five stages.
@@ -32,6 +33,9 @@ class ItemBar {
     std::string iconPrefix = "obj";
     /// The names of the things that may be taken where they lie, by item.
     std::string thingPrefix = "object";
+    /// The close buttons of the close-ups that glow once their item has left the bar, as one
+    /// under the pointer does: all there was to do there is done. Empty for a bar without them.
+    std::string doneClosePrefix;
     Glow iconGlow = glow;
     Glow slotGlow = glow1;
   };
@@ -63,13 +67,14 @@ class ItemBar {
   /// Hides an item that keeps its slot, while it is at work.
   void hide(int item) const;
   /// Hides an item that keeps its slot while its close-up shows it, and leaves its likeness there.
-  void lendOut(int item, const Clip& closeUp);
+  void lendOut(int item, Clip& closeUp);
   /// Shows a hidden or lent item in its slot again.
   void showAgain(int item);
   /// Gives what brings an item's icon up to what its close-up shows, when that waits for the close.
   void updatesIcon(int item, std::function<void()> update);
-  /// After every event: the likenesses follow their items, and the empty slot where a finished
-  /// thing that waits in a close-up would go shows the dashed rim.
+  /// After every event: the likenesses follow their items, the empty slot where a finished thing
+  /// that waits in a close-up would go shows the dashed rim, and a close-up left with nothing to do
+  /// glows on its close button.
   void showLent();
 
   int selected() const { return selected_; }
@@ -94,7 +99,7 @@ class ItemBar {
   };
   struct Lent {
     int item;
-    const Clip* closeUp;
+    Clip* closeUp;
   };
 
   /// Puts every held icon on its slot, the glows on the selection, and the arrows in line.
@@ -111,11 +116,13 @@ class ItemBar {
   };
   Awaited awaited() const;
   void showAwaited();
+  void showDone();
 
   Clip& bar_;
   Form form_;
   std::vector<InventorySlot> slots_;
   std::vector<Lent> lent_;
+  std::vector<Clip*> done_;  ///< Open close-ups whose item has left the bar.
   std::map<int, std::function<void()>> iconUpdates_;
   int selected_ = 0;
   int glowing_ = 0;

@@ -12,7 +12,7 @@ Room::Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr)
     : Level(clip, game.director().root(), game.host().agenda()),
       game_(game),
       number_(number),
-      bar_(game["inv_box"], {}),
+      bar_(game["inv_box"], {.doneClosePrefix = "close"}),
       tmpstr_(tmpstr) {
   game.host().useBar(bar_);
   for (Clip* icon : bar_.icons()) {
