@@ -155,7 +155,9 @@ return room {
     icon(89) { group { rotate = -40, knife } },
     icon(90) { spirit },
     icon(91) { group { rotate = -20, matches } },
-    icon(92) { unlit_lamp, group { frames = 3, lit_lamp } },
+    -- Lit but still standing in its close-up, the lamp shows on its slab and faint, unlike the lamp taken.
+    icon(92) { unlit_lamp, group { frames = 3, group { at = { 0, 36 }, scale = 0.15, prop "work-slab" {} },
+      group { at = { -6, -4 }, scale = 0.8, alpha = 0.5, lit_lamp } } },
     icon(93) { group { at = { -4, 4 }, scale = 0.74, lit_lamp } },
     icon(110) { gnome },
     icon(111) { group { rotate = -40, key } },
