@@ -31,14 +31,15 @@ local function pastry(after, upto)
     <path d="%s" fill="none" stroke="#6b3420" stroke-width="4"/></g>]], outline, outline, outline, outline, cuts))
 end
 
--- The bow of the key, as it stands up out of the crust of the last slice, to one side of where the server will lie.
+-- The bow of the key, as it stands up out of the crust of the last slice, to one side of where the server will lie:
+-- the ring, the collar and a stub of the shank, leaning back, with the crust broken where the shank goes in.
 local bow_angle = middle_of(slices) - span / 4
 local bow = group {
   at = { 132 * math.cos(bow_angle), 132 * math.sin(bow_angle) - 30 }, scale = { 1, 1 / 0.68 },
-  group {
-    rotate = 90, scale = 1.5,
-    draw [[<ellipse cx="2" rx="5" ry="15" fill="#5d2f12" fill-opacity=".5"/>]], prop "key" { crop = { -44, -18, 46, 36 } },
-  },
+  draw [[<ellipse cy="4" rx="20" ry="8" fill="#5d2f12" fill-opacity=".6"/>]],
+  group { rotate = 75, scale = 1.8, prop "key" { at = { -12, 0 }, crop = { -44, -18, 62, 36 } } },
+  draw [[<path d="M-24 2q4 13 24 13q20 0 24-13q-8 6-24 6q-16 0-24-6z" fill="#e6c25f" stroke="#b9772f" stroke-width="1.5"/>
+    <path d="M-16 8l-5 5M15 8l6 4M-3 11l-1 5" stroke="#b9772f" stroke-width="2" stroke-linecap="round"/>]],
 }
 
 -- The server, blade to the middle of a slice and handle on the rim of the dish.
