@@ -65,12 +65,11 @@ return room {
       close = "close4",
       clip "torch" {
         group { frames = { 1, 3 }, at = { 70, -40 }, scale = 5.4, torch },
-        -- First the cap is unscrewed, then the battery and the paper slide out.
+        -- First the cap is unscrewed, then the battery and the paper are drawn out.
         each(3, function(step)
           return clip("tou" .. step) {
             frames = step, box = around(640, 220, 10, -40),
-            step == 1 and prop "unscrew-arrow" { at = { -124, -40 } } or {},
-            prop "sign-next" { at = { step == 1 and -268 or -250, -40 }, rotate = 180, scale = 1.4, tint = ink.gold },
+            step == 1 and prop "unscrew-arrow" { at = { -124, -40 } } or prop "pull-arrow" { at = { -214, -40 } },
           }
         end),
         -- Once the paper is out, the torch is put back together, battery and cap, and its lens lights: it is done.
