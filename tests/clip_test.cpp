@@ -88,6 +88,18 @@ TEST_F(ClipTest, TheTopmostBoxTakesThePointer) {
   EXPECT_EQ(nameAt({110, 110}), "floor");
 }
 
+TEST_F(ClipTest, AClipsMapToTheScreenFindsItUnderThePointerAndUndoesItself) {
+  Clip& cupboard = root["cupboard"];
+  cupboard.pose().rotation = 90;
+  cupboard.pose().scaleX = 2;
+  const Transform toScreen = screenTransform(root["cupboard.knob"]);
+  const Point onScreen = toScreen(Point{25, 25});
+  EXPECT_EQ(nameAt(onScreen), "knob");
+  const Point back = toScreen.inverse()(onScreen);
+  EXPECT_NEAR(back.x, 25, 1e-9);
+  EXPECT_NEAR(back.y, 25, 1e-9);
+}
+
 TEST_F(ClipTest, EventsPassOutwardOnceToEachHandler) {
   for (const char* path : {"cupboard", "cupboard", "cupboard.knob", "floor"}) {
     root[path].wire(Pointer::press, noting("press"));

@@ -10,7 +10,8 @@ class ItemBarTest : public testing::Test {
   Clip page{sceneOf(R"(return clip {
     item_bar "bar" { slots = 4, back = "back", next = "next",
       icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) },
-    clip "panel" { clip "bench" { length = 2, item(5) { frames = 2 } }, clip "close9" {} } })")};
+    clip "panel" { at = { 500, 400 },
+      clip "bench" { length = 2, item(5) { frames = 2 } }, clip "close9" {} } })")};
   ItemBar bar{page["bar"], {.slots = 4, .slotsPerPage = 2}};
 
   /// What the back and the next arrow show.
@@ -109,6 +110,35 @@ TEST_F(ItemBarTest, ALikenessFollowsItsItemAndTheSlotAFinishedThingWouldGoToShow
   bar.showLent();
   EXPECT_FALSE(page["bar.awaits"].isVisible());
   EXPECT_EQ(likeness.position(), bar.slot(1).position());
+}
+
+TEST_F(ItemBarTest, ATrailRunsFromAFinishedThingOverWhatLiesBetweenIntoTheSlotItWouldGoTo) {
+  bar.place(2);
+  bar.lendOut(2, page["panel"]);
+  page["panel.bench"].show(2);
+  bar.showLent();
+  const Clip& trail = page["awaits_trail"];
+  ASSERT_TRUE(trail.isVisible());
+  const Point slot = bar.slot(2).position();
+  const Point head = trail["head"].position();
+  EXPECT_EQ(head.y, slot.y) << "it comes level into the slot";
+  EXPECT_LT(head.x, slot.x - 50) << "from outside it";
+
+  std::vector<Point> steps;
+  for (const Clip* child : trail.children()) {
+    if (child->name() != "head" && child->isVisible()) steps.push_back(child->position());
+  }
+  ASSERT_GE(steps.size(), 6U);
+  const Rect thing{500 - 42, 400 - 42, 84, 84};
+  EXPECT_TRUE(std::ranges::none_of(steps, [&](Point step) { return thing.contains(step); }));
+  EXPECT_TRUE(std::ranges::is_sorted(steps, {}, &Point::x)) << "onward all the way";
+  EXPECT_LT(steps.back().x, head.x);
+  EXPECT_LT(std::ranges::min(steps, {}, &Point::y).y, slot.y - 50) << "over what lies between";
+
+  page["panel.bench.object5"].setVisible(false);
+  bar.place(5);
+  bar.showLent();
+  EXPECT_FALSE(trail.isVisible());
 }
 
 TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness) {

@@ -51,7 +51,8 @@ end
 
 -- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
 -- of which four are `shown` unless it says more. The icons of all its items rest out of sight, and so does the
--- dashed rim `awaits` that the slot shows where a thing waiting to be taken would go. An arrow is gold on its
+-- dashed rim `awaits` that the slot shows where a thing waiting to be taken would go, and the dotted trail
+-- `awaits_trail` laid in front of everything from that thing to the rim. An arrow is gold on its
 -- frame `onward`, and dull where it leads `nowhere`.
 function item_bar(name)
   return function(options)
@@ -80,6 +81,11 @@ function item_bar(name)
         end),
         clip "awaits" { at = { 1208, -200 }, visible = false, prop "bar-slot-awaits" {} },
         options.icons,
+      },
+      clip "awaits_trail" {
+        visible = false,
+        each(18, function(k) return clip("step" .. k) { prop "bar-trail-step" {} } end),
+        clip "head" { prop "bar-trail-head" {} },
       },
     }
   end

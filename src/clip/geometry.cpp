@@ -22,6 +22,15 @@ Transform Transform::operator*(const Transform& inner) const {
           .f = origin.y};
 }
 
+Transform Transform::inverse() const {
+  const double determinant = a * d - b * c;
+  if (determinant == 0) return *this;
+  const Transform undone{
+      .a = d / determinant, .b = -b / determinant, .c = -c / determinant, .d = a / determinant};
+  const Point origin = undone(Point{e, f});
+  return {undone.a, undone.b, undone.c, undone.d, -origin.x, -origin.y};
+}
+
 Transform Pose::transform() const {
   const double radians = rotation * std::numbers::pi / 180;
   const double cos = std::cos(radians);

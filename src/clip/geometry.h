@@ -61,6 +61,9 @@ struct Transform {
   /// The map that applies `inner` first and this one after it.
   Transform operator*(const Transform& inner) const;
 
+  /// The map that undoes this one. A map that flattens the plane has none; it gives itself back.
+  Transform inverse() const;
+
   bool operator==(const Transform&) const = default;
 };
 

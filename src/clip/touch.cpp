@@ -29,6 +29,18 @@ std::vector<TouchArea> touchAreas(Clip& root) {
   return areas;
 }
 
+Transform screenTransform(const Clip& clip) {
+  const Clip* const parent = clip.parent();
+  if (!parent) return clip.pose().transform();
+  Transform placement;
+  parent->visitLayers([&]<typename Content>(const Layer& layer, const Content& content) {
+    if constexpr (std::is_same_v<Content, Clip>) {
+      if (&content == &clip) placement = layer.placement;
+    }
+  });
+  return screenTransform(*parent) * placement * clip.pose().transform();
+}
+
 Clip* clipAt(Clip& root, Point point) {
   Clip* topmost = nullptr;
   for (const TouchArea& area : touchAreas(root)) {

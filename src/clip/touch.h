@@ -16,6 +16,9 @@ struct TouchArea {
 /// pictures have no box: light, shade and scenery let the pointer through.
 std::vector<TouchArea> touchAreas(Clip& root);
 
+/// The map from a clip's own coordinates to the screen's, as it stands now.
+Transform screenTransform(const Clip& clip);
+
 /// The topmost clip under a point, or null.
 Clip* clipAt(Clip& root, Point point);
 

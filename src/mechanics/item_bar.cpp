@@ -1,10 +1,13 @@
 #include "mechanics/item_bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <ranges>
 #include <string_view>
+
+#include "clip/touch.h"
 
 namespace lockmere {
 namespace {
@@ -44,6 +47,63 @@ void collectShown(const Clip& within, std::vector<Clip*>& shown) {
     if (!child->isVisible()) continue;
     if (!child->isInert() && child->pose().alpha > 0) shown.push_back(child);
     collectShown(*child, shown);
+  }
+}
+
+constexpr std::string_view trailName = "awaits_trail";
+constexpr double slotReach = 50;     ///< From the middle of a slot to its edge.
+constexpr double trailGap = 12;      ///< Between the trail and what it joins.
+constexpr double trailPitch = 30;    ///< Between its steps, at the least.
+constexpr double trailHead = 26;     ///< The length of its head.
+constexpr double trailLanding = 60;  ///< How far out from the slot it comes level.
+
+/// Lays a trail from one box into another, which stands to its right: a bridge from the middle of
+/// the first that rises over what lies between and comes down to run level into the second. Its
+/// steps begin where it leaves the first box and stop short of its head, which stands off the
+/// second box's left edge, pointing at it. Steps that a short trail has no room for are hidden.
+void layTrail(Clip& trail, const Rect& from, const Rect& into) {
+  const Point start = from.centre();
+  const Point to{into.x - trailGap, into.centre().y};
+  const double span = std::hypot(to.x - start.x, to.y - start.y);
+  const Point rise{start.x + (to.x - start.x) / 3, std::min(start.y, to.y) - span / 2};
+  const Point level{to.x - std::min(span / 4, trailLanding), to.y};
+  const auto along = [&](double t) {
+    const double u = 1 - t;
+    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return Point{w0 * start.x + w1 * rise.x + w2 * level.x + w3 * to.x,
+                 w0 * start.y + w1 * rise.y + w2 * level.y + w3 * to.y};
+  };
+  // The curve as a chain of short pieces, measured from where it leaves the first box.
+  constexpr int pieces = 200;
+  std::vector<Point> points;
+  std::vector<double> reached;
+  const Rect kept = from.grown(trailGap);
+  for (int k = 0; k <= pieces; ++k) {
+    const Point p = along(static_cast<double>(k) / pieces);
+    if (points.empty() && kept.contains(p)) continue;
+    reached.push_back(
+        points.empty() ? 0
+                       : reached.back() + std::hypot(p.x - points.back().x, p.y - points.back().y));
+    points.push_back(p);
+  }
+  const double room = points.empty() ? 0 : reached.back() - trailHead;
+  const auto steps = std::ranges::count_if(
+      trail.children(), [](const Clip* child) { return child->name() != "head"; });
+  // A long trail spreads the steps it has out to its end.
+  const double pitch = std::max(trailPitch, room / (static_cast<double>(steps) + 0.5));
+  std::size_t piece = 0;
+  double distance = pitch / 2;
+  for (Clip* child : trail.children()) {
+    if (child->name() == "head") {
+      child->moveTo(to);
+      continue;
+    }
+    const bool fits = distance <= room;
+    child->setVisible(fits);
+    if (!fits) continue;
+    while (reached[piece] < distance) ++piece;
+    child->moveTo(points[piece]);
+    distance += pitch;
   }
 }
 
@@ -200,8 +260,10 @@ void ItemBar::showAwaited() {
       free > page_ * form_.slotsPerPage && free <= (page_ + 1) * form_.slotsPerPage;
   const int goesTo = item == 0 ? 0 : isFreeShown ? free : slotOf(lentItem);
   Clip* rim = bar_.find("awaits");
+  Clip* trail = bar_.parent() ? bar_.parent()->find(trailName) : nullptr;
   if (goesTo == 0) {
     if (rim) rim->setVisible(false);
+    if (trail) trail->setVisible(false);
     return;
   }
   thing->setGlow(awaitedGlow);
@@ -212,6 +274,23 @@ void ItemBar::showAwaited() {
   if (rim) {
     rim->moveTo(slot(goesTo).position());
     rim->setVisible(true);
+  }
+  if (trail) showTrail(*trail, *thing, slot(goesTo));
+}
+
+void ItemBar::showTrail(Clip& trail, const Clip& thing, const Clip& slot) {
+  const Transform screenToTrail = screenTransform(trail).inverse();
+  const auto seen = [&](const Clip& clip, Rect around) {
+    const std::optional<Rect>& box = clip.definition().box;
+    return screenToTrail(screenTransform(clip)(box ? *box : around));
+  };
+  const Rect from = seen(thing, {});
+  const Rect into = seen(slot, Rect{-slotReach, -slotReach, 2 * slotReach, 2 * slotReach});
+  if (from.grown(trailGap).overlap(into.grown(trailGap)).isEmpty()) {
+    layTrail(trail, from, into);
+    trail.setVisible(true);
+  } else {
+    trail.setVisible(false);
   }
 }
 

@@ -20,7 +20,8 @@ namespace lockmere {
 /// While an item is out in its close-up, its slot shows a faint likeness of it as it is now, so
 /// that the player sees the item is only being looked at. While a thing that the close-up has
 /// finished waits there to be taken, it glows, and the empty slot it would go to shows the bar's
-/// dashed rim `awaits`, the sign that a thing goes here. Where the form names them, a close-up
+/// dashed rim `awaits`, the sign that a thing goes here, at the end of the dotted trail
+/// `awaits_trail` that runs to it from the thing. Where the form names them, a close-up
 /// whose item has left the bar while it is open glows on its close button until it closes. The
 /// bar's page arrows show on their frames "onward" and "nowhere" whether they lead to another page.
 class ItemBar {
@@ -116,6 +117,8 @@ class ItemBar {
   };
   Awaited awaited() const;
   void showAwaited();
+  /// Lays the dotted trail beside the bar from a thing that waits to the slot it would go to.
+  void showTrail(Clip& trail, const Clip& thing, const Clip& slot);
   void showDone();
 
   Clip& bar_;
