@@ -31,9 +31,10 @@ local function pastry(after, upto)
     <path d="%s" fill="none" stroke="#6b3420" stroke-width="4"/></g>]], outline, outline, outline, outline, cuts))
 end
 
--- The bow of the key, as it stands up out of the crust of the last slice, to one side of where the server will lie:
--- the ring, the collar and a stub of the shank, leaning back, with the crust broken where the shank goes in.
-local bow_angle = middle_of(slices) - span / 4
+-- The bow of the key, as it stands up out of the crust of the last slice, a little to one side of its middle:
+-- the ring, the collar and a stub of the shank, leaning back, with the crust broken where the shank goes in. It
+-- stands in front of the server where the two meet.
+local bow_angle = middle_of(slices) - span / 8
 local bow = group {
   at = { 132 * math.cos(bow_angle), 132 * math.sin(bow_angle) - 30 }, scale = { 1, 1 / 0.68 },
   draw [[<ellipse cy="4" rx="20" ry="8" fill="#5d2f12" fill-opacity=".6"/>]],
@@ -53,7 +54,7 @@ local function pie(frame)
   return group {
     frames = frame, scale = { 1, 0.68 },
     prop "pie-dish" {},
-    served < slices and { pastry(served, slices), bow, server(frame) } or {},
+    served < slices and { pastry(served, slices), server(frame), bow } or {},
   }
 end
 
