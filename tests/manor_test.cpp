@@ -36,6 +36,17 @@ TEST(ManorTest, HasteLosesNothingAndGainsNothing) {
   });
 }
 
+TEST(ManorTest, AThingThatEmptiesWhatItCameOutOfWaitsForThatSlot) {
+  take({
+      {"the bowl of milk takes the empty bowl's place", "1-35", "tap object54",
+       "expect inv_box.awaits.y 186; tap object54; expect bar 54"},
+      {"of two, the first goes to the next slot and the last to its holder's", "1-05",
+       "tap object2",
+       "expect inv_box.awaits.y 302; tap object2; expect inv_box.awaits.y 186; tap object39;"
+       "expect bar 2 39; expect inv_box.awaits.visible no"},
+  });
+}
+
 TEST(ManorTest, TheKeypadWantsItsClueFoundAndExactlyItsCode) {
   take({
       {"a guess opens nothing", "1-12", "tap blac",

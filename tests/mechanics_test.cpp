@@ -126,13 +126,15 @@ TEST_F(ItemBarTest, ATrailRunsFromAFinishedThingOverWhatLiesBetweenIntoTheSlotIt
 
   std::vector<Point> steps;
   for (const Clip* child : trail.children()) {
-    if (child->name() != "head" && child->isVisible()) steps.push_back(child->position());
+    if (child->name().starts_with("step") && child->isVisible()) steps.push_back(child->position());
   }
   ASSERT_GE(steps.size(), 6U);
   const Rect thing{500 - 42, 400 - 42, 84, 84};
   EXPECT_TRUE(std::ranges::none_of(steps, [&](Point step) { return thing.contains(step); }));
   EXPECT_TRUE(std::ranges::is_sorted(steps, {}, &Point::x)) << "onward all the way";
   EXPECT_LT(steps.back().x, head.x);
+  EXPECT_TRUE(thing.contains(trail["hand"].position())) << "a hand taps the thing";
+  EXPECT_LT(trail["hand"].position().x, steps.front().x);
   EXPECT_LT(std::ranges::min(steps, {}, &Point::y).y, slot.y - 50) << "over what lies between";
 
   page["panel.bench.object5"].setVisible(false);
@@ -147,6 +149,35 @@ TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness
   page["panel.bench"].show(2);
   bar.showLent();
   EXPECT_EQ(shownOn(2), std::vector<std::string>{"awaits"});
+}
+
+TEST_F(ItemBarTest, ThingsThatUseUpWhatTheyCameOutOfWaitForItsSlotUnlessAnotherWouldMove) {
+  struct Case {
+    std::vector<int> held;
+    int usedUp;
+    int rimOn;
+  };
+  const auto cases = std::to_array<Case>({
+      {{2}, 0, 2},        // the next free slot
+      {{2}, 2, 1},        // the slot of what it came out of, which goes
+      {{2, 1}, 2, 1},     // the others move up, and it lands last: the slot of what it came out of
+      {{1, 2, 3}, 2, 2},  // it lands in slot 3, which item 3 moves out of: not over item 3
+  });
+  for (const auto& [held, usedUp, rimOn] : cases) {
+    Clip scene{sceneOf(R"(return clip {
+      item_bar "bar" { slots = 4, icons = each(5, function(n) return icon(n) {} end) },
+      clip "panel" { item(5) {} } })")};
+    ItemBar rooms{scene["bar"],
+                  {.slots = 4, .usesUp = [&](int item) { return item == 5 ? usedUp : 0; }}};
+    for (const int item : held) rooms.place(item);
+    rooms.lendOut(2, scene["panel"]);
+    rooms.showLent();
+    const Clip& rim = scene["bar.awaits"];
+    EXPECT_TRUE(rim.isVisible());
+    EXPECT_EQ(rim.position(), rooms.slot(rimOn).position()) << "used up " << usedUp;
+    EXPECT_FALSE(scene["bar.likeness2"].isVisible() && rimOn == rooms.slotOf(2))
+        << "nothing that looks taken under the rim";
+  }
 }
 
 TEST_F(ItemBarTest, ACloseUpWhoseItemHasLeftTheBarGlowsOnItsCloseButtonUntilItCloses) {

@@ -52,7 +52,7 @@ end
 -- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
 -- of which four are `shown` unless it says more. The icons of all its items rest out of sight, and so does the
 -- dashed rim `awaits` that the slot shows where a thing waiting to be taken would go, and the dotted trail
--- `awaits_trail` laid in front of everything from that thing to the rim. An arrow is gold on its
+-- `awaits_trail` laid in front of everything from a hand that taps that thing to the rim. An arrow is gold on its
 -- frame `onward`, and dull where it leads `nowhere`.
 function item_bar(name)
   return function(options)
@@ -86,6 +86,7 @@ function item_bar(name)
         visible = false,
         each(18, function(k) return clip("step" .. k) { prop "bar-trail-step" {} } end),
         clip "head" { prop "bar-trail-head" {} },
+        clip "hand" { prop "bar-trail-hand" {} },
       },
     }
   end

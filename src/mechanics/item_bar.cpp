@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <ranges>
 #include <string_view>
@@ -56,6 +57,24 @@ constexpr double trailGap = 12;      ///< Between the trail and what it joins.
 constexpr double trailPitch = 30;    ///< Between its steps, at the least.
 constexpr double trailHead = 26;     ///< The length of its head.
 constexpr double trailLanding = 60;  ///< How far out from the slot it comes level.
+constexpr double trailCeiling = 20;  ///< The highest its bend may pull it, clear of close buttons.
+constexpr double handReach = 70;     ///< From the hand's fingertip to the first step.
+constexpr double handDip = 18;       ///< How far the fingertip reaches into the thing's box.
+
+/// Stands a hand drawn pointing left, its fingertip at the origin, at a place, pointing at a point
+/// a little way into the box there: turned, or turned over where it points rightward.
+void pointAt(Clip& hand, Point place, Point at) {
+  const double dx = at.x - place.x;
+  const double dy = at.y - place.y;
+  const double length = std::hypot(dx, dy);
+  if (length == 0) return;
+  hand.moveTo(
+      {place.x + dx / length * (trailGap + handDip), place.y + dy / length * (trailGap + handDip)});
+  const double degrees = std::atan2(dy, dx) * 180 / std::numbers::pi;
+  const bool pointsRight = dx > 0;
+  hand.pose().scaleX = pointsRight ? -1 : 1;
+  hand.pose().rotation = pointsRight ? degrees : degrees - 180;
+}
 
 /// Lays a trail from one box into another, which stands to its right: a bridge from the middle of
 /// the first that rises over what lies between and comes down to run level into the second. Its
@@ -65,7 +84,8 @@ void layTrail(Clip& trail, const Rect& from, const Rect& into) {
   const Point start = from.centre();
   const Point to{into.x - trailGap, into.centre().y};
   const double span = std::hypot(to.x - start.x, to.y - start.y);
-  const Point rise{start.x + (to.x - start.x) / 3, std::min(start.y, to.y) - span / 2};
+  const Point rise{start.x + (to.x - start.x) / 3,
+                   std::max(std::min(start.y, to.y) - span / 2, trailCeiling)};
   const Point level{to.x - std::min(span / 4, trailLanding), to.y};
   const auto along = [&](double t) {
     const double u = 1 - t;
@@ -88,22 +108,33 @@ void layTrail(Clip& trail, const Rect& from, const Rect& into) {
   }
   const double room = points.empty() ? 0 : reached.back() - trailHead;
   const auto steps = std::ranges::count_if(
-      trail.children(), [](const Clip* child) { return child->name() != "head"; });
+      trail.children(), [](const Clip* child) { return child->name().starts_with("step"); });
   // A long trail spreads the steps it has out to its end.
-  const double pitch = std::max(trailPitch, room / (static_cast<double>(steps) + 0.5));
+  const double pitch = std::max(trailPitch, (room - handReach) / static_cast<double>(steps));
   std::size_t piece = 0;
-  double distance = pitch / 2;
+  double distance = handReach;
+  if (!points.empty()) {
+    if (Clip* hand = trail.find("hand")) pointAt(*hand, points.front(), start);
+  }
   for (Clip* child : trail.children()) {
     if (child->name() == "head") {
       child->moveTo(to);
       continue;
     }
+    if (child->name() == "hand") continue;
     const bool fits = distance <= room;
     child->setVisible(fits);
     if (!fits) continue;
     while (reached[piece] < distance) ++piece;
     child->moveTo(points[piece]);
     distance += pitch;
+  }
+}
+
+/// One upward pass: each item that follows an empty slot moves down by one.
+void closeUpOnce(std::vector<int>& items) {
+  for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+    if (items[k] == 0) std::swap(items[k], items[k + 1]);
   }
 }
 
@@ -176,10 +207,20 @@ void ItemBar::consume(int item) {
 }
 
 void ItemBar::closeUp() {
-  for (std::size_t k = 0; k + 1 < slots_.size(); ++k) {
-    if (slots_[k].objId == 0) std::swap(slots_[k].objId, slots_[k + 1].objId);
-  }
+  std::vector<int> items = contents();
+  closeUpOnce(items);
+  for (std::size_t k = 0; k < slots_.size(); ++k) slots_[k].objId = items[k];
   arrange();
+}
+
+int ItemBar::landingOf(int item) const {
+  std::vector<int> items = contents();
+  if (const int spent = form_.usesUp ? form_.usesUp(item) : 0; spent != 0) {
+    std::ranges::replace(items, spent, 0);
+    closeUpOnce(items);
+  }
+  const auto empty = std::ranges::find(items, 0);
+  return empty == items.end() ? 0 : static_cast<int>(empty - items.begin()) + 1;
 }
 
 void ItemBar::hide(int item) const {
@@ -254,11 +295,14 @@ ItemBar::Awaited ItemBar::awaited() const {
 
 void ItemBar::showAwaited() {
   const auto [item, thing, lentItem] = awaited();
-  // The slot it would go to, or else, on a page that is not shown, the slot of what it came from.
-  const int free = getfreespace();
-  const bool isFreeShown =
-      free > page_ * form_.slotsPerPage && free <= (page_ + 1) * form_.slotsPerPage;
-  const int goesTo = item == 0 ? 0 : isFreeShown ? free : slotOf(lentItem);
+  // The slot it would land in, or else the slot of what it came from: where the slot it lands in
+  // is on a page that is not shown, or holds an item now that would move up to make room.
+  const int landing = item == 0 ? 0 : landingOf(item);
+  const bool isLandingShown =
+      landing > page_ * form_.slotsPerPage && landing <= (page_ + 1) * form_.slotsPerPage;
+  const bool isLandingClear =
+      landing != 0 && (contents()[landing - 1] == 0 || landing == slotOf(lentItem));
+  const int goesTo = item == 0 ? 0 : isLandingShown && isLandingClear ? landing : slotOf(lentItem);
   Clip* rim = bar_.find("awaits");
   Clip* trail = bar_.parent() ? bar_.parent()->find(trailName) : nullptr;
   if (goesTo == 0) {

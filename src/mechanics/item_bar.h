@@ -37,6 +37,8 @@ class ItemBar {
     /// The close buttons of the close-ups that glow once their item has left the bar, as one
     /// under the pointer does: all there was to do there is done. Empty for a bar without them.
     std::string doneClosePrefix;
+    /// The item that taking a thing uses up at once, or 0; the thing may land in its slot.
+    std::function<int(int item)> usesUp;
     Glow iconGlow = glow;
     Glow slotGlow = glow1;
   };
@@ -116,6 +118,8 @@ class ItemBar {
     int lent = 0;
   };
   Awaited awaited() const;
+  /// The slot that an item would land in if it were taken now, or 0 when there is no room.
+  int landingOf(int item) const;
   void showAwaited();
   /// Lays the dotted trail beside the bar from a thing that waits to the slot it would go to.
   void showTrail(Clip& trail, const Clip& thing, const Clip& slot);

@@ -1,5 +1,6 @@
 #include "rooms/pick_ups.h"
 
+#include <algorithm>
 #include <map>
 
 namespace lockmere::rooms {
@@ -24,38 +25,46 @@ struct FollowUp {
   Step then;
 };
 
-/// An emptied container leaves the bar (the torch fading in its close-up), and an item that two
-/// places show vanishes from both.
+/// What else follows from a pick-up: mostly a thing that two places show vanishing from the other.
 const std::vector<FollowUp>& followUps() {
   static const std::vector<FollowUp> table{
       {is("n43"), "n44", inTurn(hide("clockStickBox.object98"), hide("clockStickPanel.object98"))},
-      {is("n27"), "d74", consume(110)},
       {is("n39"), "n41", hide("cubic1.cubeKey1")},
       {is("n40"), "n42", hide("cubic2.cubeKey2")},
-      {is("n21"), "d71", consume(101)},
-      {is("n36"), "n37", consume(49)},
-      {is("n26"), "n38", consume(92)},
-      {is("n13"), "n33", consume(62)},
-      {is("n12"), "n34", consume(63)},
-      {is("n14"), "n35", consume(61)},
       {is("n15"), "n17", takeAway(75)},
       {is("n31"), "n32", hide("puz32.screwDriver32")},
       {is("n24"), "n25", hide("candlePuz.object110")},
       {is("n29"), "n30", hide("cPuzzle.cirPuzKey")},
       {is("n22"), "n23", hide("cirPuz.key109")},
-      {is("n19", "n20"), "d61", consume(95)},
-      {is("n8", "n9"), "e8", consume(8)},
-      {is("n1"), "e1", consume(10)},
-      {is("n2"), "e2", inTurn(consume(16), show("panel4.torch.spent", 2))},
-      {is("n3"), "e3", consume(27)},
-      {is("n4"), "e4", consume(28)},
-      {is("n5"), "e5", consume(30)},
-      {is("n11"), "d13", consume(52)},
-      {is("n28"), "d75", consume(112)},
       {is("n7"), "e7", show("batch", 2)},
-      {is("n16", "n17"), "n18", consume(105)},
   };
   return table;
+}
+
+/// An item of the bar that holds things: once they are all taken out of it, it leaves the bar,
+/// once.
+struct Holder {
+  int item;
+  std::vector<int> things;
+  Name guard;
+  Step then = [](Room&) {};
+};
+
+const std::vector<Holder>& holders() {
+  static const std::vector<Holder> table{
+      {8, {2, 39}, "e8"},    {10, {11}, "e1"},    {16, {17}, "e2", show("panel4.torch.spent", 2)},
+      {27, {29}, "e3"},      {28, {30}, "e4"},    {30, {31}, "e5"},
+      {49, {50}, "n37"},     {52, {54}, "d13"},   {61, {66}, "n35"},
+      {62, {65}, "n33"},     {63, {64}, "n34"},   {92, {93}, "n38"},
+      {95, {96, 97}, "d61"}, {101, {103}, "d71"}, {105, {106, 107}, "n18"},
+      {110, {111}, "d74"},   {112, {113}, "d75"},
+  };
+  return table;
+}
+
+bool isTaken(const Room& room, int item) {
+  const auto [first, last] = takenFlags().equal_range(item);
+  return std::all_of(first, last, [&](const auto& flag) { return room.flags()[flag.second]; });
 }
 
 }  // namespace
@@ -66,6 +75,26 @@ void notePickUp(Room& room, int item) {
   for (const FollowUp& followUp : followUps()) {
     if (followUp.taken(room) && room.flags().once(followUp.guard)) followUp.then(room);
   }
+  for (const Holder& holder : holders()) {
+    const bool isEmpty =
+        std::ranges::all_of(holder.things, [&](int thing) { return isTaken(room, thing); });
+    if (isEmpty && room.flags().once(holder.guard)) {
+      consume(holder.item)(room);
+      holder.then(room);
+    }
+  }
+}
+
+int emptiedByTaking(const Room& room, int item) {
+  for (const Holder& holder : holders()) {
+    const bool isLast = std::ranges::all_of(
+        holder.things, [&](int thing) { return thing == item || isTaken(room, thing); });
+    const bool holdsIt = std::ranges::find(holder.things, item) != holder.things.end();
+    if (holdsIt && isLast && !room.flags()[holder.guard]) {
+      return holder.item;
+    }
+  }
+  return 0;
 }
 
 }  // namespace lockmere::rooms

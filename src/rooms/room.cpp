@@ -12,7 +12,8 @@ Room::Room(Lockmere& game, Clip& clip, int number, std::string& tmpstr)
     : Level(clip, game.director().root(), game.host().agenda()),
       game_(game),
       number_(number),
-      bar_(game["inv_box"], {.doneClosePrefix = "close"}),
+      bar_(game["inv_box"], {.doneClosePrefix = "close",
+                             .usesUp = [this](int item) { return emptiedByTaking(*this, item); }}),
       tmpstr_(tmpstr) {
   game.host().useBar(bar_);
   for (Clip* icon : bar_.icons()) {
