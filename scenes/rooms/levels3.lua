@@ -101,7 +101,11 @@ return room {
       mat(130),
       clip "heels" {
         large(slipper),
-        group { frames = 1, large(prop "slipper-stuffed" {}), hit "hils1" { box = around(420, 300) } },
+        -- The end of the sewing roll shows past the paper stuffed in on top of it.
+        group {
+          frames = 1, group { at = { -64, -22 }, rotate = 58, scale = 2, sewing_roll }, large(prop "slipper-side" {}),
+          large(prop "slipper-stuffed" {}), hit "hils1" { box = around(420, 300) },
+        },
         prop "slipper-stuffed" { frames = 2, at = { -196, 176 }, scale = { 4, 1.5 } },
         item(30) { frames = 2, at = { -22, 8 }, box = around(190, 150), group { rotate = 38, scale = 2, sewing_roll }, glints { scale = 1.5, { 50, -36 }, { -56, -44 } } },
         group { frames = 2, large(prop "slipper-side" {}) },
