@@ -80,10 +80,9 @@ return room {
   halo { at = { 104, 426 }, radius = 320, alpha = 0.7 },
 
   icons = {
-    -- Filled but still standing on its towel in the close-up, the bowl shows there and faint, unlike the bowl
-    -- of milk taken.
-    icon(52) { group { frames = 1, bowl }, group { frames = 2, group { at = { 0, 12 }, scale = 0.8, prop "tea-towel" {} },
-      group { at = { 0, -4 }, scale = 0.7, alpha = 0.6, bowl_of_milk } } },
+    -- Filled (frame 2) but still standing in its close-up, the bowl shows in the bar as it was: the bowl of milk is
+    -- not taken until it is tapped there.
+    icon(52) { length = 2, bowl },
     icon(53) { group { rotate = 14, milk } },
     icon(54) { group { frames = 1, bowl_of_milk }, group { frames = 2, at = { 0, 10 }, warm_milk } },
     icon(55) { group { rotate = -40, key } },
