@@ -159,7 +159,8 @@ return room {
     -- is not taken until it is tapped there.
     icon(92) { prop "blowlamp" { frames = 1 }, group { frames = { 2, 3 }, full_lamp, prop "blowlamp-fumes" {} } },
     icon(93) { group { at = { -4, 4 }, scale = 0.74, lit_lamp } },
-    icon(110) { gnome },
+    -- Melted, the gnome is a puddle at its feet: the icon lifts it to the middle of the slot.
+    icon(110) { group { frames = { 1, 2 }, gnome }, group { frames = from(3), at = { -8, -34 }, scale = 0.85, gnome } },
     icon(111) { group { rotate = -40, key } },
     icon(112) { group { frames = 1, wax_cake }, group { frames = 2, scale = 0.85, prop "wax-cake-cut" {}, small_card } },
     icon(113) { small_card },
