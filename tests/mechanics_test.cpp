@@ -149,6 +149,14 @@ TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness
   page["panel.bench"].show(2);
   bar.showLent();
   EXPECT_EQ(shownOn(2), std::vector<std::string>{"awaits"});
+
+  // A page that shows neither the free slot nor the lent item's has nowhere to point.
+  bar.place(4);
+  bar.showPage(1);
+  bar.showLent();
+  EXPECT_FALSE(page["bar.awaits"].isVisible());
+  EXPECT_FALSE(page["awaits_trail"].isVisible());
+  EXPECT_TRUE(page["panel.bench.object5"].glow()) << "the thing still waits";
 }
 
 TEST_F(ItemBarTest, ThingsThatUseUpWhatTheyCameOutOfWaitForItsSlotUnlessAnotherWouldMove) {

@@ -112,7 +112,9 @@ return room {
           remote_back,
           each(bays, function(bay, n) return group { at = bay.at, bay.cell, clip("battery" .. n) { bay.empty } } end),
         },
-        group { frames = 3, remote, prop "remote-lit" {} },
+        -- Working (frame 3) but still in its close-up, the remote shows as it was, on its back with both cells in:
+        -- the working remote is not taken until it is tapped there.
+        group { frames = 3, remote_back, each(bays, function(bay) return group { at = bay.at, bay.cell } end) },
       },
     },
     icon(62) { group { rotate = -35, shut_and_open(torch, { open_torch, group(torch_cell) }) } },

@@ -295,22 +295,26 @@ ItemBar::Awaited ItemBar::awaited() const {
 
 void ItemBar::showAwaited() {
   const auto [item, thing, lentItem] = awaited();
+  const auto isShown = [this](int number) {
+    return number > page_ * form_.slotsPerPage && number <= (page_ + 1) * form_.slotsPerPage;
+  };
   // The slot it would land in, or else the slot of what it came from: where the slot it lands in
   // is on a page that is not shown, or holds an item now that would move up to make room.
   const int landing = item == 0 ? 0 : landingOf(item);
-  const bool isLandingShown =
-      landing > page_ * form_.slotsPerPage && landing <= (page_ + 1) * form_.slotsPerPage;
   const bool isLandingClear =
       landing != 0 && (contents()[landing - 1] == 0 || landing == slotOf(lentItem));
-  const int goesTo = item == 0 ? 0 : isLandingShown && isLandingClear ? landing : slotOf(lentItem);
+  const int goesTo = item == 0                            ? 0
+                     : isShown(landing) && isLandingClear ? landing
+                                                          : slotOf(lentItem);
+  if (thing) thing->setGlow(awaitedGlow);
   Clip* rim = bar_.find("awaits");
   Clip* trail = bar_.parent() ? bar_.parent()->find(trailName) : nullptr;
-  if (goesTo == 0) {
+  // On a page of the bar that shows neither slot, there is nowhere to point.
+  if (goesTo == 0 || !isShown(goesTo)) {
     if (rim) rim->setVisible(false);
     if (trail) trail->setVisible(false);
     return;
   }
-  thing->setGlow(awaitedGlow);
   // Only the rim: a likeness in the slot would look as if the thing were taken already.
   if (Clip* lent = likenessOf(lentItem); lent && goesTo == slotOf(lentItem)) {
     lent->setVisible(false);
