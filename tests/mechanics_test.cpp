@@ -143,6 +143,36 @@ TEST_F(ItemBarTest, ATrailRunsFromAFinishedThingOverWhatLiesBetweenIntoTheSlotIt
   EXPECT_FALSE(trail.isVisible());
 }
 
+TEST_F(ItemBarTest, ACloseUpClosedOnAThingThatWaitsLeavesAHandTappingItsItemUntilTheThingIsTaken) {
+  const Clip& hand = page["bar.beckons"];
+  bar.place(1);
+  bar.place(2);
+  bar.lendOut(2, page["panel"]);
+  bar.showAgain(2);
+  bar.showLent();
+  EXPECT_FALSE(hand.isVisible()) << "nothing was left waiting";
+
+  bar.lendOut(2, page["panel"]);
+  page["panel.bench"].show(2);
+  bar.showAgain(2);
+  bar.showLent();
+  ASSERT_TRUE(hand.isVisible());
+  EXPECT_EQ(hand.position(), bar.slot(2).position());
+  bar.showPage(1);
+  bar.showLent();
+  EXPECT_FALSE(hand.isVisible()) << "its slot is on a page not shown";
+  bar.showPage(0);
+
+  bar.lendOut(2, page["panel"]);
+  bar.showLent();
+  EXPECT_FALSE(hand.isVisible()) << "the close-up is open again";
+  bar.showAgain(2);
+  page["panel.bench.object5"].setVisible(false);
+  bar.place(5);
+  bar.showLent();
+  EXPECT_FALSE(hand.isVisible()) << "the thing is taken";
+}
+
 TEST_F(ItemBarTest, WithNoRoomOnItsPageTheRimTakesThePlaceOfTheLentItemsLikeness) {
   for (const int item : {1, 2, 3}) bar.place(item);
   bar.lendOut(2, page["panel"]);

@@ -52,7 +52,8 @@ end
 -- The item bar at the right edge: a plate, the arrows `back` and `next` if it has them, and `slots` slots,
 -- of which four are `shown` unless it says more. The icons of all its items rest out of sight, and so does the
 -- dashed rim `awaits` that the slot shows where a thing waiting to be taken would go, and the dotted trail
--- `awaits_trail` laid in front of everything from a hand that taps that thing to the rim. An arrow is gold on its
+-- `awaits_trail` laid in front of everything from a hand that taps that thing to the rim. The same hand,
+-- `beckons`, taps the icon of an item whose close-up was closed with such a thing still in it. An arrow is gold on its
 -- frame `onward`, and dull where it leads `nowhere`.
 function item_bar(name)
   return function(options)
@@ -81,6 +82,7 @@ function item_bar(name)
         end),
         clip "awaits" { at = { 1208, -200 }, visible = false, prop "bar-slot-awaits" {} },
         options.icons,
+        clip "beckons" { at = { 1208, -200 }, visible = false, prop "bar-trail-hand" { at = { 8, 10 }, rotate = 45, scale = 0.7 } },
       },
       clip "awaits_trail" {
         visible = false,

@@ -80,9 +80,7 @@ return room {
   halo { at = { 104, 426 }, radius = 320, alpha = 0.7 },
 
   icons = {
-    -- Filled (frame 2) but still standing in its close-up, the bowl shows in the bar as it was: the bowl of milk is
-    -- not taken until it is tapped there.
-    icon(52) { length = 2, bowl },
+    icon(52) { bowl, prop "cat-bowl-milk" { frames = 2 } },
     icon(53) { group { rotate = 14, milk } },
     icon(54) { group { frames = 1, bowl_of_milk }, group { frames = 2, at = { 0, 10 }, warm_milk } },
     icon(55) { group { rotate = -40, key } },

@@ -155,9 +155,9 @@ return room {
     icon(89) { group { rotate = -40, knife } },
     icon(90) { spirit },
     icon(91) { group { rotate = -20, matches } },
-    -- Lit (frame 3) but still standing in its close-up, the lamp shows in the bar as it was, filled: the lit lamp
-    -- is not taken until it is tapped there.
-    icon(92) { prop "blowlamp" { frames = 1 }, group { frames = { 2, 3 }, full_lamp, prop "blowlamp-fumes" {} } },
+    -- Lit but still standing in its close-up, the lamp shows on its slab and faint, unlike the lamp taken.
+    icon(92) { unlit_lamp, group { frames = 3, group { at = { 0, 36 }, scale = 0.15, prop "work-slab" {} },
+      group { at = { -6, -4 }, scale = 0.8, alpha = 0.5, lit_lamp } } },
     icon(93) { group { at = { -4, 4 }, scale = 0.74, lit_lamp } },
     -- Melted, the gnome is a puddle at its feet: the icon lifts it to the middle of the slot.
     icon(110) { group { frames = { 1, 2 }, gnome }, group { frames = from(3), at = { -8, -34 }, scale = 0.85, gnome } },

@@ -229,6 +229,7 @@ void ItemBar::hide(int item) const {
 
 void ItemBar::lendOut(int item, Clip& closeUp) {
   if (!holds(item) || likenessOf(item)) return;
+  std::erase_if(leftWaiting_, [item](const Lent& left) { return left.item == item; });
   lent_.push_back({item, &closeUp});
   likeness(item).moveTo(icon(item).position());
   icon(item).setVisible(false);
@@ -237,6 +238,9 @@ void ItemBar::lendOut(int item, Clip& closeUp) {
 void ItemBar::showAgain(int item) {
   if (!holds(item)) return;
   takeBack(item);
+  for (const Lent& lent : lent_) {
+    if (lent.item == item && waitingIn(lent).item != 0) leftWaiting_.push_back(lent);
+  }
   std::erase_if(lent_, [item](const Lent& lent) { return lent.item == item; });
   icon(item).setVisible(true);
 }
@@ -253,7 +257,19 @@ void ItemBar::showLent() {
     likeness(item);
   }
   showAwaited();
+  showLeftWaiting();
   showDone();
+}
+
+void ItemBar::showLeftWaiting() {
+  std::erase_if(leftWaiting_, [this](const Lent& left) {
+    return !holds(left.item) || waitingIn(left).item == 0;
+  });
+  Clip* hand = bar_.find("beckons");
+  if (!hand) return;
+  const int number = leftWaiting_.empty() ? 0 : slotOf(leftWaiting_.front().item);
+  hand->setVisible(isOnShownPage(number));
+  if (hand->isVisible()) hand->moveTo(slot(number).position());
 }
 
 Clip* ItemBar::likenessOf(int item) const {
@@ -277,40 +293,45 @@ void ItemBar::takeBack(int item) {
   if (Clip* likeness = likenessOf(item)) bar_.remove(*likeness);
 }
 
-ItemBar::Awaited ItemBar::awaited() const {
-  for (const Lent& lent : lent_) {
-    std::vector<Clip*> shown;
-    collectShown(*lent.closeUp, shown);
-    for (Clip* thing : shown) {
-      const std::string_view name = thing->name();
-      if (!name.starts_with(form_.thingPrefix) || name.size() == form_.thingPrefix.size()) continue;
-      const int item = thing->number();
-      if (item != 0 && !holds(item) && bar_.find(numberedName(form_.iconPrefix, item))) {
-        return {item, thing, lent.item};
-      }
+ItemBar::Awaited ItemBar::waitingIn(const Lent& lent) const {
+  std::vector<Clip*> shown;
+  collectShown(*lent.closeUp, shown);
+  for (Clip* thing : shown) {
+    const std::string_view name = thing->name();
+    if (!name.starts_with(form_.thingPrefix) || name.size() == form_.thingPrefix.size()) continue;
+    const int item = thing->number();
+    if (item != 0 && !holds(item) && bar_.find(numberedName(form_.iconPrefix, item))) {
+      return {item, thing, lent.item};
     }
   }
   return {};
 }
 
+ItemBar::Awaited ItemBar::awaited() const {
+  for (const Lent& lent : lent_) {
+    if (const Awaited waiting = waitingIn(lent); waiting.item != 0) return waiting;
+  }
+  return {};
+}
+
+bool ItemBar::isOnShownPage(int number) const {
+  return number > page_ * form_.slotsPerPage && number <= (page_ + 1) * form_.slotsPerPage;
+}
+
 void ItemBar::showAwaited() {
   const auto [item, thing, lentItem] = awaited();
-  const auto isShown = [this](int number) {
-    return number > page_ * form_.slotsPerPage && number <= (page_ + 1) * form_.slotsPerPage;
-  };
   // The slot it would land in, or else the slot of what it came from: where the slot it lands in
   // is on a page that is not shown, or holds an item now that would move up to make room.
   const int landing = item == 0 ? 0 : landingOf(item);
   const bool isLandingClear =
       landing != 0 && (contents()[landing - 1] == 0 || landing == slotOf(lentItem));
-  const int goesTo = item == 0                            ? 0
-                     : isShown(landing) && isLandingClear ? landing
-                                                          : slotOf(lentItem);
+  const bool isLandingSeen = isOnShownPage(landing) && isLandingClear;
+  const int goesTo = item == 0 ? 0 : isLandingSeen ? landing : slotOf(lentItem);
   if (thing) thing->setGlow(awaitedGlow);
   Clip* rim = bar_.find("awaits");
   Clip* trail = bar_.parent() ? bar_.parent()->find(trailName) : nullptr;
   // On a page of the bar that shows neither slot, there is nowhere to point.
-  if (goesTo == 0 || !isShown(goesTo)) {
+  if (goesTo == 0 || !isOnShownPage(goesTo)) {
     if (rim) rim->setVisible(false);
     if (trail) trail->setVisible(false);
     return;

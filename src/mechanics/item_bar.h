@@ -21,9 +21,11 @@ namespace lockmere {
 /// that the player sees the item is only being looked at. While a thing that the close-up has
 /// finished waits there to be taken, it glows, and the empty slot it would go to shows the bar's
 /// dashed rim `awaits`, the sign that a thing goes here, at the end of the dotted trail
-/// `awaits_trail` that runs to it from the thing. Where the form names them, a close-up
-/// whose item has left the bar while it is open glows on its close button until it closes. The
-/// bar's page arrows show on their frames "onward" and "nowhere" whether they lead to another page.
+/// `awaits_trail` that runs to it from a hand tapping the thing. Closed on a thing that still
+/// waits, a close-up leaves the hand `beckons` tapping its item's icon until the thing is taken.
+/// Where the form names them, a close-up whose item has left the bar while it is open glows on its
+/// close button until it closes. The bar's page arrows show on their frames "onward" and "nowhere"
+/// whether they lead to another page.
 class ItemBar {
  public:
   /// What differs between the bars of the five stages.
@@ -117,19 +119,24 @@ class ItemBar {
     Clip* thing = nullptr;
     int lent = 0;
   };
+  Awaited waitingIn(const Lent& lent) const;
   Awaited awaited() const;
+  bool isOnShownPage(int slot) const;
   /// The slot that an item would land in if it were taken now, or 0 when there is no room.
   int landingOf(int item) const;
   void showAwaited();
   /// Lays the dotted trail beside the bar from a thing that waits to the slot it would go to.
   void showTrail(Clip& trail, const Clip& thing, const Clip& slot);
+  /// The hand `beckons` taps the icon of an item whose close-up was closed on a finished thing.
+  void showLeftWaiting();
   void showDone();
 
   Clip& bar_;
   Form form_;
   std::vector<InventorySlot> slots_;
   std::vector<Lent> lent_;
-  std::vector<Clip*> done_;  ///< Open close-ups whose item has left the bar.
+  std::vector<Lent> leftWaiting_;  ///< Closed close-ups with a finished thing still in them.
+  std::vector<Clip*> done_;        ///< Open close-ups whose item has left the bar.
   std::map<int, std::function<void()>> iconUpdates_;
   int selected_ = 0;
   int glowing_ = 0;
