@@ -60,8 +60,8 @@ local full_lamp = { prop "blowlamp" {}, prop "blowlamp-filled" {} }
 local lit_lamp = { full_lamp, prop "blowlamp-flame" {} }
 local whole_gnome = { prop "gnome" {}, prop "gnome-cap" {} }
 
--- Dry on frame 1, and filled on frame 2.
-local unlit_lamp = { prop "blowlamp" { frames = 1 }, group { frames = 2, full_lamp, prop "blowlamp-fumes" {} } }
+-- Dry on frame 1, and filled on frame 2, with the outline of the flame it wants.
+local unlit_lamp = { prop "blowlamp" { frames = 1 }, group { frames = 2, full_lamp, prop "blowlamp-flame-outline" {} } }
 
 -- Whole, lit, slumping, melted, and with its cap lifted.
 local gnome = {
@@ -156,7 +156,7 @@ return room {
     icon(90) { spirit },
     icon(91) { group { rotate = -20, matches } },
     -- Lit but still standing in its close-up, the lamp shows on its slab and faint, unlike the lamp taken.
-    icon(92) { unlit_lamp, group { frames = 3, group { at = { 0, 36 }, scale = 0.15, prop "work-slab" {} },
+    icon(92) { group { frames = { 1, 2 }, at = { -5, 0 }, scale = 0.86, unlit_lamp }, group { frames = 3, group { at = { 0, 36 }, scale = 0.15, prop "work-slab" {} },
       group { at = { -6, -4 }, scale = 0.8, alpha = 0.5, lit_lamp } } },
     icon(93) { group { at = { -4, 4 }, scale = 0.74, lit_lamp } },
     -- Melted, the gnome is a puddle at its feet: the icon lifts it to the middle of the slot.
