@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "mechanics/item_bar.h"
 #include "nature/random_number.h"
 #include "support.h"
@@ -11,7 +13,7 @@ class ItemBarTest : public testing::Test {
     item_bar "bar" { slots = 4, back = "back", next = "next",
       icons = each(5, function(n) return icon(n) { clip "part" { length = 3 } } end) },
     clip "panel" { at = { 500, 400 },
-      clip "bench" { length = 2, item(5) { frames = 2 } }, clip "close9" {} } })")};
+      clip "bench" { length = 2, item(5) { frames = 2, glints { { -30, 30 } } } }, clip "close9" {} } })")};
   ItemBar bar{page["bar"], {.slots = 4, .slotsPerPage = 2}};
 
   /// What the back and the next arrow show.
@@ -133,7 +135,8 @@ TEST_F(ItemBarTest, ATrailRunsFromAFinishedThingOverWhatLiesBetweenIntoTheSlotIt
   EXPECT_TRUE(std::ranges::none_of(steps, [&](Point step) { return thing.contains(step); }));
   EXPECT_TRUE(std::ranges::is_sorted(steps, {}, &Point::x)) << "onward all the way";
   EXPECT_LT(steps.back().x, head.x);
-  EXPECT_TRUE(thing.contains(trail["hand"].position())) << "a hand taps the thing";
+  const Point hand = trail["hand"].position();
+  EXPECT_LT(std::hypot(hand.x - 470, hand.y - 430), 24) << "a hand taps the thing's glint";
   EXPECT_LT(trail["hand"].position().x, steps.front().x);
   EXPECT_LT(std::ranges::min(steps, {}, &Point::y).y, slot.y - 50) << "over what lies between";
 

@@ -22,9 +22,13 @@ function item(n)
 end
 
 -- The sparkle on a thing that waits to be taken: a glint at each of the places listed, the first of
--- the `scale` given and the others smaller.
+-- the `scale` given and the others smaller. The first is the clip `glint`, the spot that the bar's
+-- hand taps while the thing waits in a close-up.
 function glints(options)
-  return each(options, function(at, k) return prop "glint" { at = at, scale = (options.scale or 1) * (k == 1 and 1 or 0.625) } end)
+  return each(options, function(at, k)
+    local sparkle = prop "glint" { scale = (options.scale or 1) * (k == 1 and 1 or 0.625) }
+    return k == 1 and clip "glint" { at = at, sparkle } or group { at = at, sparkle }
+  end)
 end
 
 -- Item number n as the bar shows it, within 90 x 90 about its middle. It rests above the screen.

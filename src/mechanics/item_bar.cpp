@@ -353,7 +353,13 @@ void ItemBar::showTrail(Clip& trail, const Clip& thing, const Clip& slot) {
     const std::optional<Rect>& box = clip.definition().box;
     return screenToTrail(screenTransform(clip)(box ? *box : around));
   };
-  const Rect from = seen(thing, {});
+  // From the thing's first glint, where it has one, or else from its box.
+  constexpr double glintReach = 24;  ///< On the screen, however large the thing is drawn.
+  const Clip* glint = thing.find("glint");
+  const Point spot = glint ? screenTransform(*glint)(Point{}) : Point{};
+  const Rect from = glint ? screenToTrail(Rect{spot.x - glintReach, spot.y - glintReach,
+                                               2 * glintReach, 2 * glintReach})
+                          : seen(thing, {});
   const Rect into = seen(slot, Rect{-slotReach, -slotReach, 2 * slotReach, 2 * slotReach});
   if (from.grown(trailGap).overlap(into.grown(trailGap)).isEmpty()) {
     layTrail(trail, from, into);
