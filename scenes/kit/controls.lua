@@ -82,7 +82,10 @@ function item_bar(name)
         end),
         clip "awaits" { at = { 1208, -200 }, visible = false, prop "bar-slot-awaits" {} },
         options.icons,
-        clip "beckons" { at = { 1208, -200 }, visible = false, prop "bar-trail-hand" { at = { 8, 10 }, rotate = 45, scale = 0.7 } },
+        clip "beckons" {
+          at = { 1208, -200 }, visible = false,
+          prop "bar-trail-hand" { at = { -26, 28 }, rotate = -45, scale = { -0.55, 0.55 } },
+        },
       },
       clip "awaits_trail" {
         visible = false,
