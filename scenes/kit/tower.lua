@@ -19,7 +19,7 @@ item_panel = panel({ 563.3, 329.2 }, { 523.3, 1495.2 })
 
 -- The key of a room's door, where it can be taken.
 function tower_key(options)
-  return item(2)(merged({ prop "key" {}, prop "glint" { at = { -22, -18 } } }, options))
+  return item(2)(merged({ prop "key" {}, glints { { -22, -18 } } }, options))
 end
 
 -- The lit way on through an opening of a door's `style`, with its light on the floor.
