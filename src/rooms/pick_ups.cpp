@@ -41,8 +41,7 @@ const std::vector<FollowUp>& followUps() {
   return table;
 }
 
-/// An item of the bar that holds things: once they are all taken out of it, it leaves the bar,
-/// once.
+/// An item of the bar that holds things, and leaves the bar when the last of them is taken out.
 struct Holder {
   int item;
   std::vector<int> things;
